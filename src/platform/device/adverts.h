@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+/// A network of banners at the top or bottom of the screen and one interstitial.
+class BannerNetwork {
+public:
+    enum class Position { Top, Bottom };
+    virtual ~BannerNetwork() = default;
+    virtual void Initialise(const std::string& appId) = 0;
+    virtual void ShowBanner(Position position) = 0;
+    virtual void HideBanner(Position position) = 0;
+    virtual void LoadInterstitial() = 0;
+    virtual bool InterstitialReady() const = 0;
+    virtual void ShowInterstitial() = 0;
+    /// Called when an interstitial closes.
+    virtual void OnInterstitialClosed(std::function<void()> callback) = 0;
+};
+
+/// A second interstitial network: cache, show, and events for cached, failed and closed.
+class InterstitialNetwork {
+public:
+    virtual ~InterstitialNetwork() = default;
+    virtual void Initialise(const std::string& appId) = 0;
+    virtual void Cache(const std::string& location) = 0;
+    virtual bool IsCached(const std::string& location) const = 0;
+    virtual void Show(const std::string& location) = 0;
+    virtual void OnCached(std::function<void(const std::string&)> callback) = 0;
+    virtual void OnFailedToLoad(std::function<void(const std::string&)> callback) = 0;
+    virtual void OnClosed(std::function<void(const std::string&)> callback) = 0;
+};
+
+/// A video network with named placements.
+class VideoNetwork {
+public:
+    virtual ~VideoNetwork() = default;
+    virtual void Initialise(const std::string& appId) = 0;
+    virtual void Load(const std::string& placement) = 0;
+    virtual bool IsAvailable(const std::string& placement) const = 0;
+    virtual void Play(const std::string& placement) = 0;
+    /// (placement, watched to the end)
+    virtual void OnFinished(std::function<void(const std::string&, bool)> callback) = 0;
+    virtual void OnInitialised(std::function<void()> callback) = 0;
+};
+
+/// The engine's own advert service: is-ready and show by placement, with a result.
+class EngineAdverts {
+public:
+    enum class Result { Finished, Skipped, Failed };
+    virtual ~EngineAdverts() = default;
+    virtual void Initialise(const std::string& gameId, bool testMode) = 0;
+    virtual bool IsReady(const std::string& placement) const = 0;
+    virtual void Show(const std::string& placement, std::function<void(Result)> callback) = 0;
+};
+
+}  // namespace platform
