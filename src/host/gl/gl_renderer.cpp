@@ -272,13 +272,15 @@ void GlRenderer::Bind(platform::Texture* texture) {
 }
 
 void GlRenderer::DrawScene(const platform::Scene& scene, const PixelRect& picture) {
+    // By depth, equal depths in registration order; an insertion sort, as a stable sort would
+    // allocate and there are only a few cameras.
     cameras_.clear();
     for (const platform::Camera* c : scene.Cameras()) {
         cameras_.push_back(c);
+        for (size_t i = cameras_.size() - 1; i > 0 && cameras_[i - 1]->depth > cameras_[i]->depth; --i) {
+            std::swap(cameras_[i - 1], cameras_[i]);
+        }
     }
-    std::stable_sort(
-        cameras_.begin(), cameras_.end(),
-        [](const platform::Camera* a, const platform::Camera* b) { return a->depth < b->depth; });
     for (const platform::Camera* camera : cameras_) {
         DrawCamera(scene, *camera, picture);
     }
