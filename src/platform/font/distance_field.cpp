@@ -21,7 +21,9 @@ void Transform1D(double* f, int n, int stride, std::vector<double>& copy, std::v
     z[0] = -kFar;
     z[1] = kFar;
     for (int q = 1; q < n; ++q) {
-        auto meet = [&](int r) { return ((copy[q] + double(q) * q) - (copy[r] + double(r) * r)) / (2.0 * (q - r)); };
+        auto meet = [&](int r) {
+            return ((copy[q] + double(q) * q) - (copy[r] + double(r) * r)) / (2.0 * (q - r));
+        };
         double s = meet(v[k]);
         // z[0] is minus infinity, so k never drops below 0.
         while (s <= z[k]) {

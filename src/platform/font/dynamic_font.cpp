@@ -16,8 +16,12 @@ namespace {
 
 constexpr uint8_t kInk = 255;
 
-bool WantsBold(FontStyle s) { return s == FontStyle::Bold || s == FontStyle::BoldItalic; }
-bool WantsItalic(FontStyle s) { return s == FontStyle::Italic || s == FontStyle::BoldItalic; }
+bool WantsBold(FontStyle s) {
+    return s == FontStyle::Bold || s == FontStyle::BoldItalic;
+}
+bool WantsItalic(FontStyle s) {
+    return s == FontStyle::Italic || s == FontStyle::BoldItalic;
+}
 
 // White everywhere, the distance in alpha; 0 alpha is far outside every glyph.
 Image BlankAtlas(int side) {
@@ -84,7 +88,9 @@ FT_FaceRec_* DynamicFont::FaceAt(size_t i) const {
     return f.face;
 }
 
-bool DynamicFont::OpenFirstFace() { return !faces_.empty() && FaceAt(0) != nullptr; }
+bool DynamicFont::OpenFirstFace() {
+    return !faces_.empty() && FaceAt(0) != nullptr;
+}
 
 int DynamicFont::OpenedFaceCount() const {
     return int(std::count_if(faces_.begin(), faces_.end(), [](const Face& f) { return f.tried; }));
@@ -100,7 +106,9 @@ int DynamicFont::FaceFor(char32_t c) const {
     return -1;
 }
 
-bool DynamicFont::HasCharacter(char32_t c) const { return FaceFor(c) >= 0; }
+bool DynamicFont::HasCharacter(char32_t c) const {
+    return FaceFor(c) >= 0;
+}
 
 FT_FaceRec_* DynamicFont::MetricsFace() const {
     for (size_t i = 0; i < faces_.size(); ++i) {
@@ -130,8 +138,8 @@ float DynamicFont::LineHeight() const {
 void DynamicFont::GrowAtlas(Image& pixels, int side) {
     Image bigger = BlankAtlas(side);
     for (int row = 0; row < pixels.height; ++row) {
-        std::memcpy(bigger.rgba.data() + size_t(row) * side * 4, pixels.rgba.data() + size_t(row) * pixels.width * 4,
-                    size_t(pixels.width) * 4);
+        std::memcpy(bigger.rgba.data() + size_t(row) * side * 4,
+                    pixels.rgba.data() + size_t(row) * pixels.width * 4, size_t(pixels.width) * 4);
     }
     pixels = std::move(bigger);
     atlas_.Grow(side, side);
@@ -145,7 +153,8 @@ bool DynamicFont::AddGlyph(char32_t c, FontStyle style, Image& pixels) {
     FT_Face face = FaceAt(size_t(index));
     Glyph glyph;
     // Unhinted outlines: the field is scaled on screen, so snapping to raster pixels would only distort.
-    if (FT_Load_Glyph(face, FT_Get_Char_Index(face, FT_ULong(c)), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0) {
+    if (FT_Load_Glyph(face, FT_Get_Char_Index(face, FT_ULong(c)), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ==
+        0) {
         FT_GlyphSlot slot = face->glyph;
         if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
             if (WantsBold(style) && (face->style_flags & FT_STYLE_FLAG_BOLD) == 0) {
@@ -156,8 +165,9 @@ bool DynamicFont::AddGlyph(char32_t c, FontStyle style, Image& pixels) {
             }
         }
         glyph.advance = float(slot->advance.x) / 64.0f;
-        if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0 && slot->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY &&
-            slot->bitmap.width > 0 && slot->bitmap.rows > 0) {
+        if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0 &&
+            slot->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY && slot->bitmap.width > 0 &&
+            slot->bitmap.rows > 0) {
             const FT_Bitmap& bitmap = slot->bitmap;
             const int bw = int(bitmap.width), bh = int(bitmap.rows), pad = options_.spread;
             const int w = bw + 2 * pad, h = bh + 2 * pad;
@@ -170,9 +180,11 @@ bool DynamicFont::AddGlyph(char32_t c, FontStyle style, Image& pixels) {
             const int stride = std::abs(bitmap.pitch);
             for (int row = 0; row < bh; ++row) {
                 const int source = bitmap.pitch >= 0 ? row : bh - 1 - row;
-                std::memcpy(coverage.data() + size_t(row) * bw, bitmap.buffer + size_t(source) * stride, size_t(bw));
+                std::memcpy(coverage.data() + size_t(row) * bw, bitmap.buffer + size_t(source) * stride,
+                            size_t(bw));
             }
-            const std::vector<uint8_t> field = DistanceField(coverage.data(), bw, bh, bw, pad, float(options_.spread));
+            const std::vector<uint8_t> field =
+                DistanceField(coverage.data(), bw, bh, bw, pad, float(options_.spread));
             for (int row = 0; row < h; ++row) {
                 uint8_t* out = pixels.rgba.data() + (size_t(y + row) * pixels.width + x) * 4 + 3;
                 for (int col = 0; col < w; ++col) {

@@ -38,7 +38,8 @@ struct FontFaceSource {
 /// atlas shared by all of them.
 class DynamicFont final : public Font {
 public:
-    DynamicFont(std::string name, std::vector<FontFaceSource> faces, int size, DynamicFontOptions options = {});
+    DynamicFont(std::string name, std::vector<FontFaceSource> faces, int size,
+                DynamicFontOptions options = {});
     ~DynamicFont() override;
     DynamicFont(const DynamicFont&) = delete;
     DynamicFont& operator=(const DynamicFont&) = delete;

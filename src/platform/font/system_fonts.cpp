@@ -59,7 +59,9 @@ std::optional<SystemFace> FaceOf(FcPattern* p) {
 }
 
 // Upright regular weight first, so that a family name means its everyday face.
-int Irregularity(const SystemFace& f) { return std::abs(f.weight - FC_WEIGHT_REGULAR) + f.slant * 4; }
+int Irregularity(const SystemFace& f) {
+    return std::abs(f.weight - FC_WEIGHT_REGULAR) + f.slant * 4;
+}
 
 std::optional<SystemFace> MostRegular(const std::vector<SystemFace>& faces, std::string_view family) {
     const SystemFace* best = nullptr;

@@ -87,8 +87,9 @@ int Font::AddRebuiltCallback(RebuiltCallback callback) {
 
 void Font::RemoveRebuiltCallback(int id) {
     auto& list = Callbacks().list;
-    list.erase(std::remove_if(list.begin(), list.end(), [id](const auto& entry) { return entry.first == id; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [id](const auto& entry) { return entry.first == id; }),
+        list.end());
 }
 
 void Font::NotifyRebuilt(Font* font) {

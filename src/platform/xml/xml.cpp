@@ -13,10 +13,11 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_wconv_attribute |
-                                   pugi::parse_eol | pugi::parse_ws_pcdata_single |
-                                   pugi::parse_fragment;
+                                   pugi::parse_eol | pugi::parse_ws_pcdata_single | pugi::parse_fragment;
 
-pugi::xml_node Node(pugi::xml_node_struct* n) { return pugi::xml_node(n); }
+pugi::xml_node Node(pugi::xml_node_struct* n) {
+    return pugi::xml_node(n);
+}
 
 bool IsText(const pugi::xml_node& n) {
     return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata;
@@ -52,10 +53,18 @@ void AppendEscaped(std::string& out, const char* text, bool attribute) {
     for (const char* p = text; *p != '\0'; ++p) {
         const auto c = static_cast<unsigned char>(*p);
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += attribute ? "&quot;" : "\""; break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += attribute ? "&quot;" : "\"";
+                break;
             default:
                 if (c < 0x20 && (attribute || (c != '\n' && c != '\t'))) {
                     out += Format("&#{0};", int(c));
@@ -75,7 +84,9 @@ bool HasText(const pugi::xml_node& n) {
     return false;
 }
 
-bool Written(const pugi::xml_node& n) { return n.type() == pugi::node_element || IsText(n); }
+bool Written(const pugi::xml_node& n) {
+    return n.type() == pugi::node_element || IsText(n);
+}
 
 pugi::xml_node NextWritten(pugi::xml_node n) {
     while (n && !Written(n)) {
@@ -166,7 +177,9 @@ XmlParseResult Fail(std::string_view text, size_t offset, std::string_view what)
 
 // ---- XmlElement
 
-std::string XmlElement::Name() const { return node_ ? Node(node_).name() : ""; }
+std::string XmlElement::Name() const {
+    return node_ ? Node(node_).name() : "";
+}
 
 std::optional<std::string> XmlElement::Attribute(std::string_view name) const {
     if (node_ == nullptr) {
@@ -198,7 +211,9 @@ void XmlElement::SetAttribute(std::string_view name, std::string_view value) {
     a.set_value(Clean(value).c_str());
 }
 
-void XmlElement::SetAttribute(std::string_view name, int value) { SetAttribute(name, std::to_string(value)); }
+void XmlElement::SetAttribute(std::string_view name, int value) {
+    SetAttribute(name, std::to_string(value));
+}
 
 void XmlElement::SetAttribute(std::string_view name, float value) {
     char buffer[32];
@@ -228,7 +243,9 @@ std::vector<std::pair<std::string, std::string>> XmlElement::Attributes() const 
     return out;
 }
 
-std::vector<XmlElement> XmlElement::Children() const { return Children({}); }
+std::vector<XmlElement> XmlElement::Children() const {
+    return Children({});
+}
 
 std::vector<XmlElement> XmlElement::Children(std::string_view name) const {
     std::vector<XmlElement> out;
@@ -326,8 +343,9 @@ XmlParseResult XmlDocument::Parse(std::string_view text, const XmlLimits& limits
     }
     doc_->reset();
     if (text.size() > limits.maxBytes) {
-        return Fail(text, 0, Format("the document has {0} bytes, more than the {1} allowed", text.size(),
-                                    limits.maxBytes));
+        return Fail(
+            text, 0,
+            Format("the document has {0} bytes, more than the {1} allowed", text.size(), limits.maxBytes));
     }
     if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
         return Fail(text, nul, "a NUL character is not allowed in a document");
@@ -350,7 +368,8 @@ XmlParseResult XmlDocument::Parse(std::string_view text, const XmlLimits& limits
     for (pugi::xml_node c = doc_->first_child(); c; c = c.next_sibling()) {
         if (c.type() == pugi::node_element) {
             ++roots;
-        } else if (IsText(c) && std::string_view(c.value()).find_first_not_of(" \t\r\n") != std::string_view::npos) {
+        } else if (IsText(c) &&
+                   std::string_view(c.value()).find_first_not_of(" \t\r\n") != std::string_view::npos) {
             doc_->reset();
             return Fail(clean, 0, "text outside the root element");
         }
