@@ -25,7 +25,10 @@ TEST(Utf8, DecodesValidTextAndReplacesEachBrokenSequence) {
         {"overlong three-byte form", "\xE0\x80\xAF", {R, R, R}},
         {"surrogate", "\xED\xA0\x80", {R, R, R}},
         {"past U+10FFFF", "\xF4\x90\x80\x80", {R, R, R, R}},
-        {"sequence cut by an ASCII byte is one replacement", "\xF0\x9F\x98" "A", {R, U'A'}},
+        {"sequence cut by an ASCII byte is one replacement",
+         "\xF0\x9F\x98"
+         "A",
+         {R, U'A'}},
         {"truncated at the end", "x\xE6\x97", {U'x', R}},
         {"highest code point", "\xF4\x8F\xBF\xBF", {U'\U0010FFFF'}},
     };
@@ -53,7 +56,10 @@ TEST(Utf8, EncodesAndReplacesWhatIsNoCodePoint) {
 
 TEST(Utf8, SanitizeKeepsValidTextAndMakesAnyBytesValid) {
     EXPECT_EQ(Utf8Sanitize("Grüße 日本"), "Grüße 日本");
-    EXPECT_EQ(Utf8Sanitize("a\xFF" "b\xE6\x97"), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
+    EXPECT_EQ(Utf8Sanitize("a\xFF"
+                           "b\xE6\x97"),
+              "a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD");
 
     // Random bytes: the result is valid (sanitizing again changes nothing) and reads as the input did.
     std::mt19937 random(7);

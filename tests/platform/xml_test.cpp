@@ -199,8 +199,8 @@ TEST(XmlReader, StreamsElementsInDocumentOrder) {
         }
     }
     const std::vector<std::string> expected = {
-        "0<tiles", "1<valid", "1/valid", "1<steps", "2<steps1", "2/steps",  "1/steps",      "1<tile3",
-        "1/tile",  "1<tile5", "1/tile",  "1<note",  "2'fish & ", "2'<chips>", "1/note", "0/tiles",
+        "0<tiles", "1<valid", "1/valid", "1<steps", "2<steps1",  "2/steps",   "1/steps", "1<tile3",
+        "1/tile",  "1<tile5", "1/tile",  "1<note",  "2'fish & ", "2'<chips>", "1/note",  "0/tiles",
     };
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(reader.Read(), XmlToken::End);
