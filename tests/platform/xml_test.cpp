@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "platform/xml/xml_reader.h"
 
 namespace platform {
@@ -166,6 +168,29 @@ TEST(Xml, EveryPrefixOfADocumentParsesOrFailsCleanly) {
         const XmlParseResult r = doc.Parse(std::string_view(kLevel, n));
         EXPECT_EQ(bool(r), bool(doc.Root())) << n;
     }
+}
+
+TEST(Xml, DamagedDocumentsFailCleanlyAndWhateverParsesWritesBackTheSame) {
+    std::mt19937 random(11);
+    const std::string original = kLevel;
+    const char alphabet[] = "<>/=\"'&;!?[]- \r\nax\x80\xFF";
+    int parsed = 0;
+    for (int i = 0; i < 3000; ++i) {
+        std::string text = original;
+        for (int k = 0, n = 1 + int(random() % 4); k < n; ++k) {
+            text[random() % text.size()] = alphabet[random() % (sizeof alphabet - 1)];
+        }
+        XmlDocument doc;
+        if (!doc.Parse(text)) {
+            continue;
+        }
+        ++parsed;
+        const std::string written = doc.ToString();
+        XmlDocument again;
+        ASSERT_TRUE(again.Parse(written)) << written;
+        ASSERT_EQ(again.ToString(), written);
+    }
+    EXPECT_GT(parsed, 100);
 }
 
 TEST(Xml, ReadsBrokenUtf8AsReplacementCharacters) {

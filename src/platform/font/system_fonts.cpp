@@ -138,3 +138,10 @@ std::optional<SystemFace> DefaultSystemFace() {
 }
 
 }  // namespace platform
+
+// fontconfig loses a few bytes of its own while it reads its configuration, once a process. Leak
+// checks in sanitizer builds look at our code, so that loss is set aside for every program that
+// finds fonts.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
