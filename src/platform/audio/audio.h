@@ -33,6 +33,8 @@ public:
     float volume = 1;
     float pitch = 1;
     bool loop = false;
+    /// Streamed from its file rather than decoded whole: for music. At most one plays at a time.
+    bool streamed = false;
 
     void Play();
     void PlayOneShot(std::shared_ptr<AudioClip> shot);
