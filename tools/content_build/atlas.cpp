@@ -86,8 +86,8 @@ Raster ComposePage(const Packing& packing, int page, const std::vector<const Ras
         size_t rowBytes = static_cast<size_t>(r.width + 2 * kPadding) * 4;
         for (int p = 1; p <= kPadding; ++p) {
             std::memcpy(pixel(at.x - kPadding, at.y - p), pixel(at.x - kPadding, at.y), rowBytes);
-            std::memcpy(pixel(at.x - kPadding, at.y + r.height - 1 + p), pixel(at.x - kPadding, at.y + r.height - 1),
-                        rowBytes);
+            std::memcpy(pixel(at.x - kPadding, at.y + r.height - 1 + p),
+                        pixel(at.x - kPadding, at.y + r.height - 1), rowBytes);
         }
     }
     return out;

@@ -72,7 +72,9 @@ struct Run {
     }
 };
 
-std::string Stem(const fs::path& p) { return p.stem().string(); }
+std::string Stem(const fs::path& p) {
+    return p.stem().string();
+}
 
 /// Clip names by file stem, for one folder of .ogg files.
 std::map<std::string, fs::path> FindClips(const fs::path& folder) {
@@ -181,7 +183,8 @@ BuildReport Build(const BuildOptions& options) {
             throw Fault(picture.root, "the picture is " + std::to_string(picture.pixelsWide) + " x " +
                                           std::to_string(picture.pixelsHigh) +
                                           " pixels, bigger than an atlas page holds (" +
-                                          std::to_string(kPageSize - 2 * kPadding) + " a side): lower its "
+                                          std::to_string(kPageSize - 2 * kPadding) +
+                                          " a side): lower its "
                                           "data-scale or split it");
         }
         pictureIndex.emplace(name, pictures.size());
@@ -220,9 +223,11 @@ BuildReport Build(const BuildOptions& options) {
     for (const auto& [name, _] : sounds) {
         soundNames.push_back(name);
     }
-    auto missing = [](const std::string& what, const std::string& name, const std::vector<std::string>& known) {
+    auto missing = [](const std::string& what, const std::string& name,
+                      const std::vector<std::string>& known) {
         auto near = Suggest(name, known);
-        return "no " + what + " is named '" + name + "'" + (near.empty() ? "" : " (did you mean '" + near + "'?)");
+        return "no " + what + " is named '" + name + "'" +
+               (near.empty() ? "" : " (did you mean '" + near + "'?)");
     };
     for (auto& symbol : symbols) {
         for (auto& layer : symbol.layers) {
@@ -236,9 +241,10 @@ BuildReport Build(const BuildOptions& options) {
                             throw Fault(p.where, missing("picture in art/", p.ref, pictureNames));
                         }
                         if (symbolNames.count(p.ref)) {
-                            throw Fault(p.where, "'" + p.ref +
-                                                     "' names both a picture and a symbol; the game would draw "
-                                                     "the symbol, so rename one of them");
+                            throw Fault(p.where,
+                                        "'" + p.ref +
+                                            "' names both a picture and a symbol; the game would draw "
+                                            "the symbol, so rename one of them");
                         }
                     } else if (p.kind == PlacedKind::Text) {
                         std::string key = TextKey(p.ref);
@@ -264,7 +270,9 @@ BuildReport Build(const BuildOptions& options) {
     std::vector<std::optional<Raster>> rasters(pictures.size());
     std::vector<size_t> need;
     auto cacheFile = [&](const Picture& p) { return rasterCache / (HexHash(p.hash) + ".rgba"); };
-    auto expectedBytes = [](const Picture& p) { return static_cast<uintmax_t>(p.pixelsWide) * p.pixelsHigh * 4; };
+    auto expectedBytes = [](const Picture& p) {
+        return static_cast<uintmax_t>(p.pixelsWide) * p.pixelsHigh * 4;
+    };
     for (size_t i = 0; i < pictures.size(); ++i) {
         std::error_code ec;
         if (fs::file_size(cacheFile(pictures[i]), ec) != expectedBytes(pictures[i]) || ec) {
@@ -358,7 +366,8 @@ BuildReport Build(const BuildOptions& options) {
     // The library.
     LibraryContent library;
     for (size_t page = 0; page < packing->pages.size(); ++page) {
-        library.pages.push_back({pageFile(page), packing->pages[page].first, packing->pages[page].second, {}});
+        library.pages.push_back(
+            {pageFile(page), packing->pages[page].first, packing->pages[page].second, {}});
     }
     for (size_t i = 0; i < pictures.size(); ++i) {
         const Picture& p = pictures[i];

@@ -16,7 +16,7 @@ struct BuildOptions {
 struct BuildReport {
     int symbols = 0;
     int pictures = 0;
-    int rasterised = 0;  // pictures drawn afresh; the rest came from the cache
+    int rasterised = 0;   // pictures drawn afresh; the rest came from the cache
     bool packed = false;  // the atlases were packed and drawn again
     int pages = 0;
     std::vector<std::string> written;  // files whose bytes changed, relative to the output folder

@@ -53,7 +53,9 @@ void WritePlaced(pugi::xml_node frame, const Placed& p) {
 
 }  // namespace
 
-std::string SpriteName(const std::string& picture) { return std::string(kFla) + "_" + kTimeline + "_" + picture; }
+std::string SpriteName(const std::string& picture) {
+    return std::string(kFla) + "_" + kTimeline + "_" + picture;
+}
 
 std::string WriteLibrary(const LibraryContent& content) {
     pugi::xml_document doc;

@@ -32,9 +32,9 @@ enum class Loop { Single = 0, Loop = 1, Once = 2 };
 /// One object placed on a span: a nested symbol, a picture or a text.
 struct Placed {
     PlacedKind kind = PlacedKind::Symbol;
-    Where where;          // the line that placed it
-    std::string ref;      // symbol name, picture name, or the text's identifier
-    std::string name;     // the author's instance name
+    Where where;       // the line that placed it
+    std::string ref;   // symbol name, picture name, or the text's identifier
+    std::string name;  // the author's instance name
     std::array<float, 3> pos{0, 0, 0};
     std::array<float, 3> scale{1, 1, 1};
     float rot = 0;

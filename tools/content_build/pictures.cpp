@@ -76,7 +76,8 @@ Picture ReadPicture(const std::string& name, std::string svg, const std::string&
     }
     if (auto scale = root.attribute("data-scale")) {
         if (!ParseNumber(scale.value(), p.scale) || p.scale <= 0) {
-            throw Fault(p.root, "data-scale must be a number above 0, not \"" + std::string(scale.value()) + "\"");
+            throw Fault(p.root,
+                        "data-scale must be a number above 0, not \"" + std::string(scale.value()) + "\"");
         }
     }
     p.pixelsWide = std::max(1, static_cast<int>(std::ceil(p.width * p.scale - 1e-3f)));
@@ -90,8 +91,8 @@ Picture ReadPicture(const std::string& name, std::string svg, const std::string&
 
 Raster Rasterise(const Picture& picture) {
     GError* error = nullptr;
-    RsvgHandle* handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(picture.svg.data()), picture.svg.size(), &error);
+    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(picture.svg.data()),
+                                                   picture.svg.size(), &error);
     auto fail = [&](const char* what) {
         std::string message = std::string(what) + (error ? std::string(": ") + error->message : "");
         if (error) {

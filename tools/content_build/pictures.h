@@ -16,8 +16,8 @@ inline constexpr float kDefaultScale = 2.0f;
 struct Picture {
     std::string name;  // the file name without ".svg"
     std::string shown;
-    std::string svg;   // the file's bytes
-    Where root;        // the line of the root element
+    std::string svg;  // the file's bytes
+    Where root;       // the line of the root element
     float scale = kDefaultScale;
     float left = 0, top = 0, width = 0, height = 0;  // the viewBox, in stage units
     int pixelsWide = 0, pixelsHigh = 0;

@@ -10,9 +10,9 @@ namespace {
 
 const std::vector<std::string> kSpanKeys{"at", "len", "label", "sound", "place", "tween"};
 const std::vector<std::string> kLayerKeys{"name", "kind", "visible", "frames"};
-const std::vector<std::string> kPlacedKeys{"symbol", "bitmap", "text",  "name", "pos",  "x",     "y",
-                                           "z",      "scale",  "rot",   "first", "loop", "say",  "size",
-                                           "box",    "align",  "color", "font"};
+const std::vector<std::string> kPlacedKeys{"symbol", "bitmap", "text",  "name",  "pos",   "x",
+                                           "y",      "z",      "scale", "rot",   "first", "loop",
+                                           "say",    "size",   "box",   "align", "color", "font"};
 const std::vector<std::string> kTweenKeys{"x", "y", "rotation", "scale", "scaleX", "scaleY", "alpha"};
 const std::vector<std::string> kTextOnly{"say", "size", "box", "align", "color", "font"};
 const std::vector<std::string> kSymbolOnly{"first", "loop"};
@@ -71,7 +71,8 @@ std::array<float, 4> ReadColor(const Value& v) {
         c[(i - 1) / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
     }
     if (!good) {
-        throw Fault(v.where, "a colour is \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a] from 0 to 1, not '" + s + "'");
+        throw Fault(v.where,
+                    "a colour is \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a] from 0 to 1, not '" + s + "'");
     }
     return c;
 }
@@ -230,7 +231,8 @@ Span ReadSpan(const Value& v, int defaultIndex) {
         }
         if (s.index < defaultIndex) {
             throw Fault(at->where, "this frame starts at " + std::to_string(s.index) +
-                                       ", inside the frame before it, which ends at " + std::to_string(defaultIndex));
+                                       ", inside the frame before it, which ends at " +
+                                       std::to_string(defaultIndex));
         }
     }
     if (const Value* len = v.Find("len")) {
@@ -385,7 +387,8 @@ Value SymbolReader::Expand(const Value& description, std::vector<std::string>& u
     }
     if (with) {
         for (const auto& e : ExpectMap(*with, "'with'").entries) {
-            if (!arguments.count(e.key) && std::find(required.begin(), required.end(), e.key) == required.end()) {
+            if (!arguments.count(e.key) &&
+                std::find(required.begin(), required.end(), e.key) == required.end()) {
                 std::vector<std::string> known = required;
                 for (const auto& [k, _] : arguments) {
                     known.push_back(k);
@@ -449,7 +452,8 @@ Symbol ReadSymbol(const std::string& name, const Value& description) {
     symbol.where = description.where;
     const Value* layers = description.Find("layers");
     const Value* frames = description.Find("frames");
-    bool spanKeys = std::any_of(kSpanKeys.begin(), kSpanKeys.end(), [&](auto& k) { return description.Find(k); });
+    bool spanKeys =
+        std::any_of(kSpanKeys.begin(), kSpanKeys.end(), [&](auto& k) { return description.Find(k); });
     if ((layers ? 1 : 0) + (frames ? 1 : 0) + (spanKeys ? 1 : 0) > 1) {
         throw Fault(description.where, "the symbol '" + name +
                                            "' mixes forms: give 'layers', or one layer's 'frames', "

@@ -4,8 +4,9 @@
 
 namespace content {
 
-const std::vector<std::string> kLanguages{"English", "Spanish",           "Italian", "French",  "German",
-                                          "ChineseTraditional", "ChineseSimplified", "Russian", "Japanese"};
+const std::vector<std::string> kLanguages{
+    "English",           "Spanish", "Italian", "French", "German", "ChineseTraditional",
+    "ChineseSimplified", "Russian", "Japanese"};
 
 namespace {
 

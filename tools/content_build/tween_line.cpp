@@ -14,7 +14,9 @@ constexpr std::pair<const char*, Ease> kEases[] = {
 };
 
 /// Sampled values are kept to four decimals, so the library stays readable.
-float Tidy(float v) { return std::round(v * 10000.0f) / 10000.0f; }
+float Tidy(float v) {
+    return std::round(v * 10000.0f) / 10000.0f;
+}
 
 bool ReadFloat(std::string_view text, float& out) {
     if (!text.empty() && text.front() == '+') {
@@ -111,7 +113,8 @@ std::vector<Key> ReadTweenLine(const std::string& line, const Where& where) {
         Key key;
         if (!ReadFloat(std::string_view(word).substr(0, colon), key.time) ||
             !ReadFloat(std::string_view(word).substr(colon + 1), key.value)) {
-            throw Fault(where, "tween line \"" + line + "\": cannot read the key '" + word + "' as time:value");
+            throw Fault(where,
+                        "tween line \"" + line + "\": cannot read the key '" + word + "' as time:value");
         }
         if (!keys.empty() && key.time <= keys.back().time) {
             throw Fault(where, "tween line \"" + line + "\": key times must ascend, but '" + word +

@@ -9,7 +9,9 @@
 namespace content {
 namespace {
 
-Where At(const std::string& shown, const YAML::Mark& mark) { return {shown, mark.line + 1}; }
+Where At(const std::string& shown, const YAML::Mark& mark) {
+    return {shown, mark.line + 1};
+}
 
 Value Convert(const YAML::Node& node, const std::string& shown) {
     Value v;
@@ -136,7 +138,8 @@ Value Substitute(const Value& value, const std::map<std::string, Value>& argumen
     };
     const std::string& s = value.scalar;
     if (s.size() > 1 && s[0] == '$' &&
-        std::all_of(s.begin() + 1, s.end(), [](char c) { return IsNameChar(c, false); }) && IsNameChar(s[1], true)) {
+        std::all_of(s.begin() + 1, s.end(), [](char c) { return IsNameChar(c, false); }) &&
+        IsNameChar(s[1], true)) {
         return lookup(s.substr(1));
     }
     std::string result;
@@ -176,7 +179,8 @@ Value Substitute(const Value& value, const std::map<std::string, Value>& argumen
 
 std::string Suggest(const std::string& word, const std::vector<std::string>& known) {
     std::string best;
-    int bestDistance = 3;
+    // Long words may be further off: "lenght" still finds "len".
+    int bestDistance = word.size() >= 6 ? 4 : 3;
     for (const auto& k : known) {
         int d = Distance(word, k);
         if (d < bestDistance && d < static_cast<int>(std::max(word.size(), k.size()))) {

@@ -18,8 +18,8 @@ struct Value {
     Kind kind = Kind::Null;
     Where where;
     std::string scalar;
-    std::vector<Value> items;     // a sequence
-    std::vector<Entry> entries;   // a map, in written order
+    std::vector<Value> items;    // a sequence
+    std::vector<Entry> entries;  // a map, in written order
 
     bool IsMap() const { return kind == Kind::Map; }
     bool IsSequence() const { return kind == Kind::Sequence; }
