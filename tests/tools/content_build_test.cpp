@@ -113,7 +113,7 @@ TEST_F(ContentBuild, PacksPicturesAndWritesALibraryTheGameCanRead) {
     Put("levels/1/01.xml", "<tiles/>");
     Put("settings.yaml", "server: https://example.org\n");
     Put("symbols/menu.yaml", R"(symbols:
-  soap:
+  soap_red:
     layers:
       - name: body
         frames:
@@ -126,7 +126,7 @@ TEST_F(ContentBuild, PacksPicturesAndWritesALibraryTheGameCanRead) {
               - text: menu_play
             tween: {y: "0:0 12:-10 inout"}
   holder:
-    place: {symbol: soap, loop: single}
+    place: {symbol: soap_red, loop: single}
 )");
     BuildReport report = Run();
     EXPECT_EQ(report.rasterised, 2);
@@ -169,14 +169,15 @@ TEST_F(ContentBuild, PacksPicturesAndWritesALibraryTheGameCanRead) {
     EXPECT_NEAR(glow[3], 128, 2);
     EXPECT_EQ(glow[0], glow[3]);
 
-    EXPECT_STREQ(library.find_child_by_attribute("bitmap", "key", "soap_red").attribute("value").value(),
+    // Bitmap keys end in .png, so that a symbol named after its picture does not hold itself.
+    EXPECT_STREQ(library.find_child_by_attribute("bitmap", "key", "soap_red.png").attribute("value").value(),
                  "soap_red");
     EXPECT_STREQ(library.find_child_by_attribute("sound", "name", "pop").attribute("file").value(),
                  "sounds/pop.ogg");
     EXPECT_STREQ(library.find_child_by_attribute("sound", "name", "menu").attribute("file").value(),
                  "music/menu.ogg");
 
-    auto soapSymbol = library.find_child_by_attribute("symbol", "name", "soap.xml");
+    auto soapSymbol = library.find_child_by_attribute("symbol", "name", "soap_red.xml");
     EXPECT_EQ(soapSymbol.attribute("tween").as_int(), 1);
     auto frame = soapSymbol.child("layer").child("frame");
     EXPECT_STREQ(frame.attribute("label").value(), "idle");
@@ -187,7 +188,7 @@ TEST_F(ContentBuild, PacksPicturesAndWritesALibraryTheGameCanRead) {
     std::vector<std::string> words{std::istream_iterator<std::string>(keys), {}};
     EXPECT_EQ(words.size(), 13u);
     EXPECT_EQ(words.back(), "12:-10");
-    auto bitmap = frame.find_child_by_attribute("object", "instance", "soap_red");
+    auto bitmap = frame.find_child_by_attribute("object", "instance", "soap_red.png");
     EXPECT_STREQ(bitmap.attribute("bitmap").value(), "kelvarin_Mobile_soap_red");
     EXPECT_STREQ(bitmap.attribute("name").value(), "face");
     // A text without its own words shows the table's English.
@@ -230,8 +231,6 @@ TEST_F(ContentBuild, RefusesFaultsWithTheirFileAndLine) {
          "no sound in sounds/ is named 'plop' (did you mean 'pop'?)"},
         {"symbols/a.yaml", "symbols:\n  a:\n\n    place: {text: menu quit}\n", "symbols/a.yaml:4",
          "the language table has no key 'menu_quit'"},
-        {"symbols/a.yaml", "symbols:\n  soap_red: {len: 2}\n  b: {place: {bitmap: soap_red}}\n",
-         "symbols/a.yaml:3", "names both a picture and a symbol"},
         {"symbols/a.yaml", "symbols:\n  a:\n    place: {symbol: a}\n", "symbols/a.yaml:3", "contains itself"},
         {"symbols/a.yaml", "symbols:\n  a:\n    plcae: []\n", "symbols/a.yaml:3", "unknown key 'plcae'"},
         {"symbols/a.yaml", "symbols:\n  a: [\n", "symbols/a.yaml:", "bad YAML"},

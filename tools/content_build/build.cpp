@@ -212,10 +212,6 @@ BuildReport Build(const BuildOptions& options) {
     }
     std::vector<Symbol> symbols = reader.ReadAll();
     LinkSymbols(symbols);
-    std::set<std::string> symbolNames;
-    for (const auto& s : symbols) {
-        symbolNames.insert(s.name);
-    }
     std::vector<std::string> pictureNames, soundNames;
     for (const auto& p : pictures) {
         pictureNames.push_back(p.name);
@@ -239,12 +235,6 @@ BuildReport Build(const BuildOptions& options) {
                     if (p.kind == PlacedKind::Bitmap) {
                         if (!pictureIndex.count(p.ref)) {
                             throw Fault(p.where, missing("picture in art/", p.ref, pictureNames));
-                        }
-                        if (symbolNames.count(p.ref)) {
-                            throw Fault(p.where,
-                                        "'" + p.ref +
-                                            "' names both a picture and a symbol; the game would draw "
-                                            "the symbol, so rename one of them");
                         }
                     } else if (p.kind == PlacedKind::Text) {
                         std::string key = TextKey(p.ref);
@@ -377,7 +367,9 @@ BuildReport Build(const BuildOptions& options) {
         float u0 = static_cast<float>(at.x) / w, v0 = static_cast<float>(at.y) / h;
         float u1 = (static_cast<float>(at.x) + p.width * p.scale) / w;
         float v1 = (static_cast<float>(at.y) + p.height * p.scale) / h;
-        float right = p.left + p.width, bottom = p.top + p.height;
+        // In double, so that "-26.7 24.4" gives a right edge of -2.3 and not -2.3000011.
+        auto right = static_cast<float>(static_cast<double>(p.left) + p.width);
+        auto bottom = static_cast<float>(static_cast<double>(p.top) + p.height);
         page.sprites.push_back({p.name,
                                 {p.left, p.top, right, p.top, right, bottom, p.left, bottom},
                                 {u0, v0, u1, v0, u1, v1, u0, v1}});

@@ -27,7 +27,7 @@ std::string Channel(const std::vector<Key>& keys) {
 
 void WritePlaced(pugi::xml_node frame, const Placed& p) {
     auto o = frame.append_child("object");
-    o.append_attribute("instance") = p.ref.c_str();
+    o.append_attribute("instance") = (p.kind == PlacedKind::Bitmap ? BitmapKey(p.ref) : p.ref).c_str();
     if (!p.name.empty()) {
         o.append_attribute("name") = p.name.c_str();
     }
@@ -52,6 +52,10 @@ void WritePlaced(pugi::xml_node frame, const Placed& p) {
 }
 
 }  // namespace
+
+std::string BitmapKey(const std::string& picture) {
+    return picture + ".png";
+}
 
 std::string SpriteName(const std::string& picture) {
     return std::string(kFla) + "_" + kTimeline + "_" + picture;
@@ -78,7 +82,7 @@ std::string WriteLibrary(const LibraryContent& content) {
     }
     for (const auto& picture : content.pictures) {
         auto bitmap = root.append_child("bitmap");
-        bitmap.append_attribute("key") = picture.c_str();
+        bitmap.append_attribute("key") = BitmapKey(picture).c_str();
         bitmap.append_attribute("value") = picture.c_str();
     }
     for (const auto& clip : content.clips) {

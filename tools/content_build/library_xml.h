@@ -38,6 +38,11 @@ struct LibraryContent {
 /// The library document as bytes; the same content always gives the same bytes.
 std::string WriteLibrary(const LibraryContent& content);
 
+/// A picture's name in the bitmap table and on the objects that place it. It ends in ".png" so
+/// that it never names a symbol: the game draws a placed object as the symbol of that name when
+/// there is one, and a symbol is often named after its picture.
+std::string BitmapKey(const std::string& picture);
+
 /// A sprite's full name in the atlases.
 std::string SpriteName(const std::string& picture);
 

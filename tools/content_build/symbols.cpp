@@ -321,6 +321,9 @@ void SymbolReader::AddFile(const Value& root) {
     if (const Value* s = root.Find("symbols")) {
         if (s->kind != Value::Kind::Null) {
             for (const auto& e : ExpectMap(*s, "'symbols'").entries) {
+                if (e.key.empty() || e.key.ends_with(".png")) {
+                    throw Fault(e.where, "a symbol's name cannot be empty or end in .png");
+                }
                 for (const auto& other : symbols_) {
                     if (other.name == e.key) {
                         throw Fault(e.where, "the symbol '" + e.key + "' is defined twice (first at " +
