@@ -365,14 +365,13 @@ BuildReport Build(const BuildOptions& options) {
         auto& page = library.pages[at.page];
         float w = static_cast<float>(page.width), h = static_cast<float>(page.height);
         float u0 = static_cast<float>(at.x) / w, v0 = static_cast<float>(at.y) / h;
-        float u1 = (static_cast<float>(at.x) + p.width * p.scale) / w;
-        float v1 = (static_cast<float>(at.y) + p.height * p.scale) / h;
+        auto u1 = static_cast<float>((at.x + p.width * p.scale) / w);
+        auto v1 = static_cast<float>((at.y + p.height * p.scale) / h);
         // In double, so that "-26.7 24.4" gives a right edge of -2.3 and not -2.3000011.
-        auto right = static_cast<float>(static_cast<double>(p.left) + p.width);
-        auto bottom = static_cast<float>(static_cast<double>(p.top) + p.height);
-        page.sprites.push_back({p.name,
-                                {p.left, p.top, right, p.top, right, bottom, p.left, bottom},
-                                {u0, v0, u1, v0, u1, v1, u0, v1}});
+        auto left = static_cast<float>(p.left), top = static_cast<float>(p.top);
+        auto right = static_cast<float>(p.left + p.width), bottom = static_cast<float>(p.top + p.height);
+        page.sprites.push_back(
+            {p.name, {left, top, right, top, right, bottom, left, bottom}, {u0, v0, u1, v0, u1, v1, u0, v1}});
         library.pictures.push_back(p.name);
     }
     for (const auto& [name, _] : sounds) {

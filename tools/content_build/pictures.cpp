@@ -17,7 +17,8 @@ namespace {
 /// Bumped whenever rasters come out differently for the same file, so old caches are not reused.
 constexpr std::string_view kRasterVersion = "raster-1";
 
-bool ParseNumber(std::string_view s, float& out) {
+template <typename Number>
+bool ParseNumber(std::string_view s, Number& out) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) {
         s.remove_prefix(1);
     }
@@ -80,8 +81,8 @@ Picture ReadPicture(const std::string& name, std::string svg, const std::string&
                         "data-scale must be a number above 0, not \"" + std::string(scale.value()) + "\"");
         }
     }
-    p.pixelsWide = std::max(1, static_cast<int>(std::ceil(p.width * p.scale - 1e-3f)));
-    p.pixelsHigh = std::max(1, static_cast<int>(std::ceil(p.height * p.scale - 1e-3f)));
+    p.pixelsWide = std::max(1, static_cast<int>(std::ceil(p.width * p.scale - 1e-3)));
+    p.pixelsHigh = std::max(1, static_cast<int>(std::ceil(p.height * p.scale - 1e-3)));
     char scaleText[32];
     auto end = std::to_chars(scaleText, scaleText + sizeof scaleText, p.scale).ptr;
     p.hash = Hash(std::string_view(scaleText, end - scaleText), Hash(kRasterVersion, Hash(svg)));

@@ -19,7 +19,7 @@ struct Picture {
     std::string svg;  // the file's bytes
     Where root;       // the line of the root element
     float scale = kDefaultScale;
-    float left = 0, top = 0, width = 0, height = 0;  // the viewBox, in stage units
+    double left = 0, top = 0, width = 0, height = 0;  // the viewBox, in stage units
     int pixelsWide = 0, pixelsHigh = 0;
     uint64_t hash = 0;  // of the bytes and the scale: the raster cache's key
 };
