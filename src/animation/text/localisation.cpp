@@ -15,6 +15,7 @@
 #include "platform/device/log.h"
 #include "platform/device/services.h"
 #include "platform/scene/scene.h"
+#include "platform/text/utf8.h"
 
 namespace animation {
 
@@ -57,23 +58,9 @@ void MoveToFront(std::vector<std::string>& names, Pick pick, bool log) {
     }
 }
 
-std::string Utf8Encode(char32_t c) {
+std::string Missing(char32_t c) {
     std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    platform::Utf8Append(out, c);
     return out;
 }
 
@@ -171,12 +158,10 @@ std::shared_ptr<platform::Font> FLALoader::GetFontForText(
 
 bool FLALoader::IsFontSuitableForText(platform::Font& font, std::string_view text) {
     for (size_t i = 0; i < text.size();) {
-        size_t length = 1;
-        const char32_t c = Utf8Next(text, i, length);
-        i += length;
+        const char32_t c = platform::Utf8Next(text, i);
         if (c != U'\r' && !font.HasCharacter(c)) {
             platform::DebugLog("Font [{0}] is not suitable. Missing character [{1}]", font.Name(),
-                               Utf8Encode(c));
+                               Missing(c));
             return false;
         }
     }

@@ -1,8 +1,8 @@
 #include "animation/text/platform_fonts.h"
 
-// The platform's font statics arrive with its Unicode support; until then there are no system
-// fonts and no rebuild notifications.
-#if __has_include("platform/text/utf8.h")
+// The platform's font implementation is on its way; until it is in there are no system fonts and
+// no rebuild notifications.
+#if __has_include("platform/font/dynamic_font.h")
 #define KEL_PLATFORM_FONTS 1
 #endif
 

@@ -123,40 +123,4 @@ std::optional<RunTag> ParseRunTag(std::string_view text, size_t at) {
     return tag;
 }
 
-char32_t Utf8Next(std::string_view text, size_t at, size_t& length) {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    length = 1;
-    if (lead < 0x80) {
-        return lead;
-    }
-    int extra = 0;
-    char32_t cp = 0;
-    char32_t min = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        extra = 1, cp = lead & 0x1F, min = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2, cp = lead & 0x0F, min = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3, cp = lead & 0x07, min = 0x10000;
-    } else {
-        return U'\uFFFD';
-    }
-    if (at + extra >= text.size()) {
-        return U'\uFFFD';
-    }
-    for (int i = 1; i <= extra; ++i) {
-        const unsigned char next = byte(at + i);
-        if ((next & 0xC0) != 0x80) {
-            return U'\uFFFD';
-        }
-        cp = (cp << 6) | (next & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        return U'\uFFFD';
-    }
-    length = extra + 1;
-    return cp;
-}
-
 }  // namespace animation

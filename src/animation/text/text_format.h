@@ -30,8 +30,4 @@ struct RunTag {
 /// The run tag that starts at `at`, when a well-formed one does: a closing ">>>" and five numbers.
 std::optional<RunTag> ParseRunTag(std::string_view text, size_t at);
 
-/// The code point at `at` of UTF-8 text and the bytes it takes; a malformed sequence gives U+FFFD
-/// for one byte.
-char32_t Utf8Next(std::string_view text, size_t at, size_t& length);
-
 }  // namespace animation

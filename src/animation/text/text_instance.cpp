@@ -8,6 +8,7 @@
 #include "animation/text/text_format.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
+#include "platform/text/utf8.h"
 
 namespace animation::Fla {
 
@@ -149,9 +150,7 @@ void TextInstance::RenderText(const glm::mat4& m, const platform::Color& parentC
             ++i;
             continue;
         }
-        size_t length = 1;
-        const char32_t c = Utf8Next(text, i, length);
-        i += length;
+        const char32_t c = platform::Utf8Next(text, i);
         if (!font.GetCharacterInfo(c, info, FLALoader::kGlyphSize, FLALoader::fontStyle)) {
             continue;  // a glyph the font lacks takes no room
         }
