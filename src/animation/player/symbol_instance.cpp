@@ -158,7 +158,8 @@ void SymbolInstance::Refresh() {
         if (!playing) {
             UpdateFla(firstFrame);
         }
-        update = false;
+        // A player made in code gets its symbol after its first step: keep the request till then.
+        update = symbol == nullptr;
     }
     if (!playing) {
         return;

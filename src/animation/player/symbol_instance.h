@@ -44,7 +44,7 @@ public:
     bool opened = false;
     std::shared_ptr<InternalSymbol> symbol;
     platform::Handle<FLALoader> loader;
-    bool update = false;
+    bool update = true;  ///< a new player draws its first picture
     bool animFinished = false;
     std::shared_ptr<platform::Mesh> myMesh;
     bool soundEffectsEnabled = false;
