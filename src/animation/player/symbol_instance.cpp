@@ -515,6 +515,7 @@ void SymbolInstance::InitMeshes() {
     meshRenderers.clear();
     meshes.clear();
     myMesh.reset();
+    update = true;  // nothing shows until the new meshes are drawn
 }
 
 // ---- Expansion

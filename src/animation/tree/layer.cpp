@@ -34,7 +34,16 @@ void Layer::CollectElements() {
 }
 
 platform::SceneObject* Layer::Duplicate(platform::SceneObject& go) {
+    // The clone is made inactive, so that nothing of it goes live before its meshes are renewed;
+    // the caller activates it.
+    const bool wasActive = go.ActiveSelf();
+    if (wasActive) {
+        go.SetActive(false);
+    }
     platform::SceneObject* clone = go.Duplicate(go.Parent());
+    if (wasActive) {
+        go.SetActive(true);
+    }
     clone->SetParent(&Object(), true);
     if (auto* sorter = clone->Get<LayerSorter>()) {
         symbolInstances.emplace_back(sorter);

@@ -36,8 +36,8 @@ public:
     bool guide = false;
 
     void CollectElements();
-    /// Clones a template into the layer, keeping its world placement; the caller places and
-    /// activates the clone.
+    /// Clones a template into the layer, keeping its world placement; the clone comes inactive and
+    /// the caller places and activates it.
     platform::SceneObject* Duplicate(platform::SceneObject& go);
     /// Shows the spans that cover `time` and hides the rest; fires the sounds of spans entered
     /// since `prevT`.
