@@ -5,6 +5,7 @@
 #include <functional>
 #include <pugixml.hpp>
 #include <system_error>
+#include <unordered_set>
 
 #include "platform/text/format.h"
 #include "platform/text/utf8.h"
@@ -174,11 +175,11 @@ std::string CheckNode(pugi::xml_node n) {
         MendUtf8(n.value(), [&](const char* v) { n.set_value(v); });
         return {};
     }
+    // A set, since a hostile element may carry hundreds of thousands of attributes.
+    std::unordered_set<std::string_view> names;
     for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
-        for (pugi::xml_attribute b = a.next_attribute(); b; b = b.next_attribute()) {
-            if (std::strcmp(a.name(), b.name()) == 0) {
-                return Format("<{0}> has the attribute {1} twice", n.name(), a.name());
-            }
+        if (!names.insert(a.name()).second) {
+            return Format("<{0}> has the attribute {1} twice", n.name(), a.name());
         }
         MendUtf8(a.value(), [&](const char* v) { a.set_value(v); });
     }
