@@ -15,6 +15,6 @@ int main(int argc, char** argv) {
         return line.exitCode;
     }
     return host::RunDesktop(line.options, [](platform::Scene& scene, const platform::LaunchOptions& options) {
-        scenes::BuildGame(scene, options);
+        return scenes::BuildGame(scene, options);
     });
 }

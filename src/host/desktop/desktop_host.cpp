@@ -217,7 +217,15 @@ int RunDesktop(const platform::LaunchOptions& launch, const SceneBuilder& build)
 
     const uint32_t seed = static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     auto scene = std::make_unique<platform::Scene>(services, seed);
-    build(*scene, launch);
+    if (const std::string problem = build(*scene, launch); !problem.empty()) {
+        std::fprintf(stderr, "kelvarin: %s\n", problem.c_str());
+        scene.reset();
+        renderer.reset();
+        context.reset();
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return 1;
+    }
 
     std::vector<DrawVertex> overlayVertices;
     std::vector<uint32_t> overlayIndices;
