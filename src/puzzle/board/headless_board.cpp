@@ -216,7 +216,7 @@ bool HeadlessBoard::MoveSoap(Soap& soap, Direction screenDirection) {
 
 bool HeadlessBoard::Still() const {
     for (const Soap* s : soaps_) {
-        if (s->IsMoving() || s->movingDirection != NumDirections || s->teleported) {
+        if (s->IsMoving() || s->movingDirection != NumDirections) {
             return false;
         }
     }
