@@ -82,11 +82,10 @@ private:
         return true;
     }
 
-    // Every element named steps in the subtree, this one included, that carries a step's
-    // attributes is a step; the element that holds them carries none.
+    // Every element named steps in the subtree, this one included, that carries an attribute is a
+    // step; the element that holds them carries none.
     bool Steps(const platform::XmlElement& e) {
-        if (e.Name() == "steps" &&
-            (e.Attribute("color") || e.Attribute("x") || e.Attribute("y") || e.Attribute("direction"))) {
+        if (e.Name() == "steps" && !e.Attributes().empty()) {
             if (!record_) {
                 return Fail("a step stands before the valid element");
             }
@@ -239,48 +238,29 @@ private:
     size_t tileCount_ = 0;
 };
 
-void Attr(std::string& out, std::string_view name, std::string_view value) {
-    out += ' ';
-    out += name;
-    out += "=\"";
-    out += value;
-    out += '"';
-}
-
-void Attr(std::string& out, std::string_view name, int value) {
-    Attr(out, name, std::to_string(value));
-}
-
-void WriteRecord(std::string& out, const ValidationData& record, bool secretEnabled) {
-    out += "\t<valid";
-    Attr(out, "valid", "true");
+void WriteRecord(platform::XmlElement root, const ValidationData& record, bool secretEnabled) {
+    platform::XmlElement valid = root.AppendChild("valid");
+    valid.SetAttribute("valid", "true");
     if (record.allDustCleared) {
-        Attr(out, "allDustCleared", "true");
+        valid.SetAttribute("allDustCleared", "true");
     }
     if (secretEnabled && record.allSecretFound) {
-        Attr(out, "allSecretFound", "true");
+        valid.SetAttribute("allSecretFound", "true");
     }
-    out += " />\n";
-    if (record.steps.empty()) {
-        out += "\t<steps />\n";
-        return;
-    }
-    out += "\t<steps>\n";
+    platform::XmlElement steps = root.AppendChild("steps");
     for (const ValidationData::Step& s : record.steps) {
-        out += "\t\t<steps";
-        Attr(out, "color", s.color);
-        Attr(out, "x", s.position.x);
-        Attr(out, "y", s.position.y);
-        Attr(out, "direction", DirectionName(s.direction));
-        out += " />\n";
+        platform::XmlElement step = steps.AppendChild("steps");
+        step.SetAttribute("color", s.color);
+        step.SetAttribute("x", s.position.x);
+        step.SetAttribute("y", s.position.y);
+        step.SetAttribute("direction", DirectionName(s.direction));
     }
-    out += "\t</steps>\n";
 }
 
-void WriteTile(std::string& out, const LevelTile& t) {
-    out += "\t<tile";
-    Attr(out, "x", t.x);
-    Attr(out, "y", t.y);
+void WriteTile(platform::XmlElement root, const LevelTile& t) {
+    platform::XmlElement tile = root.AppendChild("tile");
+    tile.SetAttribute("x", t.x);
+    tile.SetAttribute("y", t.y);
     const std::string_view type = TileTypeName(t.type);
     switch (t.type) {
         case TileType::Untyped:
@@ -288,38 +268,37 @@ void WriteTile(std::string& out, const LevelTile& t) {
         case TileType::Soap:
         case TileType::Target:
         case TileType::ColorWall:
-            Attr(out, "color", t.color);
-            Attr(out, "type", type);
+            tile.SetAttribute("color", t.color);
+            tile.SetAttribute("type", type);
             break;
         case TileType::Brush:
-            Attr(out, "type", type);
-            Attr(out, "direction", DirectionName(t.direction));
-            Attr(out, "end", t.end);
-            Attr(out, "start", t.start);
+            tile.SetAttribute("type", type);
+            tile.SetAttribute("direction", DirectionName(t.direction));
+            tile.SetAttribute("end", t.end);
+            tile.SetAttribute("start", t.start);
             break;
         case TileType::OneWay:
-            Attr(out, "direction", DirectionName(t.direction));
-            Attr(out, "type", type);
+            tile.SetAttribute("direction", DirectionName(t.direction));
+            tile.SetAttribute("type", type);
             break;
         case TileType::Teleport:
-            Attr(out, "type", type);
+            tile.SetAttribute("type", type);
             // An end without a partner is written without one, so that it reads back the same.
             if (t.HasPartner()) {
-                Attr(out, "otherX", t.otherX);
-                Attr(out, "otherY", t.otherY);
+                tile.SetAttribute("otherX", t.otherX);
+                tile.SetAttribute("otherY", t.otherY);
             }
             break;
         case TileType::Hole:
-            Attr(out, "type", type);
+            tile.SetAttribute("type", type);
             if (t.closed) {
-                Attr(out, "closed", "true");
+                tile.SetAttribute("closed", "true");
             }
             break;
         default:
-            Attr(out, "type", type);
+            tile.SetAttribute("type", type);
             break;
     }
-    out += " />\n";
 }
 
 }  // namespace
@@ -383,13 +362,15 @@ LevelDocument::Parsed LevelDocument::Parse(std::string_view text, bool secretEna
         result.error = platform::Format("the document is larger than {0} bytes", kMaxLevelBytes);
         return result;
     }
-    const std::optional<platform::XmlDocument> xml = platform::XmlDocument::Parse(text);
-    if (!xml) {
-        result.error = "the document is not well-formed XML";
+    platform::XmlDocument xml;
+    platform::XmlLimits limits;
+    limits.maxBytes = kMaxLevelBytes;
+    if (const platform::XmlParseResult parsed = xml.Parse(text, limits); !parsed) {
+        result.error = "the document is not well-formed XML: " + parsed.error;
         return result;
     }
     Reader reader(secretEnabled);
-    if (!reader.Read(xml->Root())) {
+    if (!reader.Read(xml.Root())) {
         result.error = std::move(reader.error);
         return result;
     }
@@ -397,22 +378,25 @@ LevelDocument::Parsed LevelDocument::Parse(std::string_view text, bool secretEna
     return result;
 }
 
-std::string LevelDocument::ToText(bool secretEnabled) const {
-    if (tiles.empty() && !solution) {
-        return "<tiles />\n";
-    }
-    std::string out = "<tiles>\n";
+platform::XmlDocument LevelDocument::ToXml(bool secretEnabled) const {
+    platform::XmlDocument xml;
+    platform::XmlElement root = xml.CreateRoot("tiles");
     if (solution && solutionFirst) {
-        WriteRecord(out, *solution, secretEnabled);
+        WriteRecord(root, *solution, secretEnabled);
     }
     for (const LevelTile& t : tiles) {
-        WriteTile(out, t);
+        WriteTile(root, t);
     }
     if (solution && !solutionFirst) {
-        WriteRecord(out, *solution, secretEnabled);
+        WriteRecord(root, *solution, secretEnabled);
     }
-    out += "</tiles>\n";
-    return out;
+    return xml;
+}
+
+std::string LevelDocument::ToText(bool secretEnabled) const {
+    platform::XmlWriteOptions options;
+    options.declaration = false;
+    return ToXml(secretEnabled).ToString(options);
 }
 
 }  // namespace puzzle

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/xml/xml.h"
 #include "puzzle/board/position.h"
 #include "puzzle/level/validation_data.h"
 
@@ -61,7 +62,8 @@ struct LevelDocument {
     struct Parsed;
     /// Reads a document; a malformed one is refused with a reason and no value.
     static Parsed Parse(std::string_view text, bool secretEnabled = SecretEnabled());
-    /// The document's text; the same value always gives the same text.
+    /// The document, without a declaration; the same value always gives the same text.
+    platform::XmlDocument ToXml(bool secretEnabled = SecretEnabled()) const;
     std::string ToText(bool secretEnabled = SecretEnabled()) const;
 
     bool operator==(const LevelDocument&) const = default;
