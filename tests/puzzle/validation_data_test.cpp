@@ -93,3 +93,45 @@ TEST(LiquidSoapTest, ASquirtCleansDust) {
 
 }  // namespace
 }  // namespace puzzle
+
+namespace puzzle {
+namespace {
+
+TEST(ValidationDataTest, TheBetterRecordIsACleanShorterOne) {
+    ValidationData loaded;
+    loaded.finished = true;
+    loaded.steps.resize(3);
+    ValidationData clean;
+    clean.finished = clean.allDustCleared = true;
+    clean.steps.resize(2);
+    ValidationData dusty = clean;
+    dusty.allDustCleared = false;
+    ValidationData same = clean;
+    same.steps.resize(3);
+    EXPECT_EQ(BetterValidation(&loaded, nullptr, false), &loaded);
+    EXPECT_EQ(BetterValidation(nullptr, &clean, false), &clean);
+    EXPECT_EQ(BetterValidation(&loaded, &clean, false), &clean);
+    EXPECT_EQ(BetterValidation(&loaded, &dusty, false), &loaded);
+    EXPECT_EQ(BetterValidation(&loaded, &same, false), &loaded) << "a tie keeps the loaded one";
+    EXPECT_EQ(BetterValidation(&loaded, &clean, true), &loaded) << "where the secret counts it must be found";
+    clean.allSecretFound = true;
+    EXPECT_EQ(BetterValidation(&loaded, &clean, true), &clean);
+}
+
+TEST(ValidationDataTest, ARecordAttachedToAnotherDocumentReadsBack) {
+    // The editor's save writes the tiles first and appends the record after them.
+    LevelDocument level = test::Draw("r . R").level;
+    platform::XmlDocument xml = level.ToXml();
+    ValidationData record;
+    record.finished = record.allDustCleared = true;
+    record.AddStep(0, 4, 0, East);
+    LevelDocument::AttachValidation(record, xml.Root());
+    const LevelDocument::Parsed read = LevelDocument::Parse(xml.ToString());
+    ASSERT_TRUE(read) << read.error;
+    EXPECT_EQ(read.document->solution, record);
+    EXPECT_FALSE(read.document->solutionFirst);
+    EXPECT_EQ(LevelDocument().ToText().rfind("<tiles />", 0), 0u) << "an empty board";
+}
+
+}  // namespace
+}  // namespace puzzle

@@ -378,6 +378,11 @@ LevelDocument::Parsed LevelDocument::Parse(std::string_view text, bool secretEna
     return result;
 }
 
+void LevelDocument::AttachValidation(const ValidationData& record, platform::XmlElement root,
+                                     bool secretEnabled) {
+    WriteRecord(root, record, secretEnabled);
+}
+
 platform::XmlDocument LevelDocument::ToXml(bool secretEnabled) const {
     platform::XmlDocument xml;
     platform::XmlElement root = xml.CreateRoot("tiles");

@@ -62,6 +62,9 @@ struct LevelDocument {
     struct Parsed;
     /// Reads a document; a malformed one is refused with a reason and no value.
     static Parsed Parse(std::string_view text, bool secretEnabled = SecretEnabled());
+    /// Appends a record's `valid` and `steps` elements to a document's root.
+    static void AttachValidation(const ValidationData& record, platform::XmlElement root,
+                                 bool secretEnabled = SecretEnabled());
     /// The document, without a declaration; the same value always gives the same text.
     platform::XmlDocument ToXml(bool secretEnabled = SecretEnabled()) const;
     std::string ToText(bool secretEnabled = SecretEnabled()) const;

@@ -35,6 +35,20 @@ bool ValidationData::ValidateStep(const Soap& soap, Direction direction) {
     return false;
 }
 
+const ValidationData* BetterValidation(const ValidationData* loaded, const ValidationData* recording,
+                                       bool secretEnabled) {
+    if (recording == nullptr) {
+        return loaded;
+    }
+    if (!recording->finished || !recording->allDustCleared || (secretEnabled && !recording->allSecretFound)) {
+        return loaded;
+    }
+    if (loaded == nullptr) {
+        return recording;
+    }
+    return recording->steps.size() < loaded->steps.size() ? recording : loaded;
+}
+
 void ValidationData::GetStep(Position& position, Direction& direction, int& color) const {
     const Step& s = steps[currentStep];
     position = s.position;

@@ -49,4 +49,10 @@ public:
     bool operator==(const ValidationData& o) const = default;
 };
 
+/// The solution worth keeping of the one loaded with a level and the one recorded in this play:
+/// the recorded one when it solved the level cleanly (all dust, and the secret where it counts) and
+/// either nothing was loaded or it takes strictly fewer moves. Either may be none.
+const ValidationData* BetterValidation(const ValidationData* loaded, const ValidationData* recording,
+                                       bool secretEnabled);
+
 }  // namespace puzzle
