@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/device/launch.h"
+#include "platform/scene/scene.h"
+
+namespace host {
+
+/// Builds the game's objects in the scene; the host wires and runs it.
+using SceneBuilder = std::function<void(platform::Scene&, const platform::LaunchOptions&)>;
+
+/// Runs the game in a desktop window until it is closed, SIGINT or SIGTERM; returns the exit code.
+int RunDesktop(const platform::LaunchOptions& options, const SceneBuilder& build);
+
+}  // namespace host
