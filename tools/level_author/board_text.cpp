@@ -113,7 +113,8 @@ puzzle::LevelDocument ParseBoard(std::string_view text) {
             continue;
         }
         if (y >= puzzle::kRows || cells.size() != static_cast<size_t>(puzzle::kColumns)) {
-            throw std::invalid_argument("row " + std::to_string(y + 1) + " needs 7 cells, and 9 rows at most");
+            throw std::invalid_argument("row " + std::to_string(y + 1) +
+                                        " needs 7 cells, and 9 rows at most");
         }
         for (int x = 0; x < puzzle::kColumns; ++x) {
             for (const std::string& token : Split(cells[x])) {
@@ -157,7 +158,8 @@ puzzle::LevelDocument ParseBoard(std::string_view text) {
                         level.tiles[master].otherY = y;
                         continue;
                     }
-                } else if (token.size() >= 3 && c == 'B' && kArrows.find(token[1]) != std::string_view::npos) {
+                } else if (token.size() >= 3 && c == 'B' &&
+                           kArrows.find(token[1]) != std::string_view::npos) {
                     t.type = TileType::Brush;
                     const Direction heading = ArrowDirection(token[1]);
                     const int end = std::stoi(token.substr(2));
@@ -170,7 +172,8 @@ puzzle::LevelDocument ParseBoard(std::string_view text) {
                         throw std::invalid_argument("brush " + token + " points away from its track's end");
                     }
                 } else {
-                    throw std::invalid_argument("unknown piece '" + token + "' in row " + std::to_string(y + 1));
+                    throw std::invalid_argument("unknown piece '" + token + "' in row " +
+                                                std::to_string(y + 1));
                 }
                 level.tiles.push_back(t);
             }
@@ -201,7 +204,8 @@ std::string DrawBoard(const puzzle::LevelDocument& level) {
         for (const std::string& tok : tokens) {
             joined += (joined.empty() ? "" : "+") + tok;
         }
-        if (cell.first >= 0 && cell.first < puzzle::kColumns && cell.second >= 0 && cell.second < puzzle::kRows) {
+        if (cell.first >= 0 && cell.first < puzzle::kColumns && cell.second >= 0 &&
+            cell.second < puzzle::kRows) {
             cells[cell.second][cell.first] = joined;
             width = std::max(width, joined.size());
         }
@@ -228,8 +232,8 @@ std::string MovesLine(const std::vector<Move>& moves) {
         if (!out.empty()) {
             out += ' ';
         }
-        out += std::string(1, m.color >= 0 && m.color < 5 ? kSoaps[m.color] : 'l') + std::to_string(m.cell.x) +
-               "," + std::to_string(m.cell.y) + ArrowOf(m.direction);
+        out += std::string(1, m.color >= 0 && m.color < 5 ? kSoaps[m.color] : 'l') +
+               std::to_string(m.cell.x) + "," + std::to_string(m.cell.y) + ArrowOf(m.direction);
     }
     return out;
 }
@@ -241,8 +245,9 @@ std::string DrawSolution(const puzzle::LevelDocument& level, const std::vector<M
     std::string out;
     for (size_t i = 0; i < moves.size(); ++i) {
         const Move& m = moves[i];
-        out += std::to_string(i + 1) + ". " + std::string(ColorName(m.color)) + " " + std::to_string(m.cell.x) +
-               "," + std::to_string(m.cell.y) + " " + std::string(puzzle::DirectionName(m.direction)) + "\n";
+        out += std::to_string(i + 1) + ". " + std::string(ColorName(m.color)) + " " +
+               std::to_string(m.cell.x) + "," + std::to_string(m.cell.y) + " " +
+               std::string(puzzle::DirectionName(m.direction)) + "\n";
         if (!board.Move(m.cell, m.direction)) {
             out += "   (refused)\n";
             break;

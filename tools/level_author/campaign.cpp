@@ -48,7 +48,9 @@ const std::vector<Introduction>& Introductions() {
         {1, 5, "the paper roll", [](const LevelDocument& d) { return CountType(d, TileType::TPaper) > 0; }},
         {2, 1, "one-way tiles", [](const LevelDocument& d) { return CountType(d, TileType::OneWay) > 0; }},
         {2, 2, "rolls with one-way tiles",
-         [](const LevelDocument& d) { return CountType(d, TileType::OneWay) > 0 && CountType(d, TileType::TPaper) > 0; }},
+         [](const LevelDocument& d) {
+             return CountType(d, TileType::OneWay) > 0 && CountType(d, TileType::TPaper) > 0;
+         }},
         {3, 1, "colour walls", HasColourWall},
         {4, 1, "holes", [](const LevelDocument& d) { return CountType(d, TileType::Hole) > 0; }},
         {4, 1, "the teleport", [](const LevelDocument& d) { return CountType(d, TileType::Teleport) > 0; }},
@@ -139,13 +141,14 @@ CampaignReport CheckCampaign(const fs::path& dir) {
                 continue;
             }
             if (level.solution->allDustCleared != (r.dust == 0)) {
-                fail(name + ": the record says dust " + (level.solution->allDustCleared ? "cleared" : "left") +
-                     ", the board " + std::to_string(r.dust) + " left");
+                fail(name + ": the record says dust " +
+                     (level.solution->allDustCleared ? "cleared" : "left") + ", the board " +
+                     std::to_string(r.dust) + " left");
             }
             const ChapterRange range = RangeOf(c);
             if (n < range.minMoves || n > range.maxMoves) {
-                fail(name + ": " + std::to_string(n) + " moves, outside " + std::to_string(range.minMoves) + " to " +
-                     std::to_string(range.maxMoves));
+                fail(name + ": " + std::to_string(n) + " moves, outside " + std::to_string(range.minMoves) +
+                     " to " + std::to_string(range.maxMoves));
             }
             if (c >= 2 && !UsesChapter(level, c)) {
                 fail(name + ": does not use what chapter " + std::to_string(c) + " brings in");
@@ -158,8 +161,8 @@ CampaignReport CheckCampaign(const fs::path& dir) {
             o.maxStates = 1'000'000;
             const Solution shorter = Solve(level, o);
             if (shorter.found && ReplayOnBoard(level, shorter.moves).solved) {
-                fail(name + ": " + std::to_string(n) + " stored moves, but " + std::to_string(shorter.moves.size()) +
-                     " do: " + std::to_string(shorter.moves.size()));
+                fail(name + ": " + std::to_string(n) + " stored moves, but " +
+                     std::to_string(shorter.moves.size()) + " do: " + std::to_string(shorter.moves.size()));
             }
             note(name + ": " + std::to_string(n) + " moves, " + r.Describe() +
                  (shorter.cutOff ? " (shortest not proven)" : ""));
@@ -178,15 +181,17 @@ CampaignReport CheckCampaign(const fs::path& dir) {
         }
         for (const auto& [key, level] : levels) {
             if (key < std::make_pair(in.chapter, in.level) && in.has(level)) {
-                fail(Name(key.first, key.second) + ": shows " + in.what + " before " + Name(in.chapter, in.level));
+                fail(Name(key.first, key.second) + ": shows " + in.what + " before " +
+                     Name(in.chapter, in.level));
             }
         }
     }
     if (const auto first = levels.find({1, 1}); first != levels.end()) {
-        const bool plain = std::all_of(first->second.tiles.begin(), first->second.tiles.end(), [](const LevelTile& t) {
-            return t.type == TileType::Soap || t.type == TileType::Target ||
-                   (t.type == TileType::ColorWall && t.color < 0);
-        });
+        const bool plain =
+            std::all_of(first->second.tiles.begin(), first->second.tiles.end(), [](const LevelTile& t) {
+                return t.type == TileType::Soap || t.type == TileType::Target ||
+                       (t.type == TileType::ColorWall && t.color < 0);
+            });
         if (!plain || CountType(first->second, TileType::Soap) != 1) {
             fail("1-1: one soap, walls and a target only");
         }
@@ -224,10 +229,11 @@ CampaignReport CheckCampaign(const fs::path& dir) {
         const int longest = *std::max_element(n.begin(), n.end());
         if (longest < RangeOf(c).maxMoves - kLongestSlack) {
             fail("chapter " + std::to_string(c) + ": its longest level has " + std::to_string(longest) +
-                 " moves, not within " + std::to_string(kLongestSlack) + " of " + std::to_string(RangeOf(c).maxMoves));
+                 " moves, not within " + std::to_string(kLongestSlack) + " of " +
+                 std::to_string(RangeOf(c).maxMoves));
         }
-        note("chapter " + std::to_string(c) + ": first five average " + std::to_string(first) + ", last five " +
-             std::to_string(last) + ", longest " + std::to_string(longest));
+        note("chapter " + std::to_string(c) + ": first five average " + std::to_string(first) +
+             ", last five " + std::to_string(last) + ", longest " + std::to_string(longest));
     }
     if (complete) {
         if (!thirdSoap) {

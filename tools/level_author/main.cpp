@@ -105,13 +105,15 @@ int Solve(const std::vector<std::string>& args) {
         }
         std::string why;
         if (!StoreSolution(level, s.moves, &why)) {
-            std::printf("refused: the solver's %zu moves on the real board: %s\n", s.moves.size(), why.c_str());
+            std::printf("refused: the solver's %zu moves on the real board: %s\n", s.moves.size(),
+                        why.c_str());
             status = 1;
             continue;
         }
         std::printf("%zu moves, dust %s, secret %s (%lld states, %.3f s)\n  %s\n", s.moves.size(),
-                    level.solution->allDustCleared ? "cleared" : "left", level.solution->allSecretFound ? "found" : "not found",
-                    static_cast<long long>(s.states), s.seconds, MovesLine(s.moves).c_str());
+                    level.solution->allDustCleared ? "cleared" : "left",
+                    level.solution->allSecretFound ? "found" : "not found", static_cast<long long>(s.states),
+                    s.seconds, MovesLine(s.moves).c_str());
         if (!keep) {
             WriteFile(file, LevelText(level));
         }
@@ -202,9 +204,8 @@ int Generate(const std::vector<std::string>& args) {
         return Usage("generate needs --chapter 1-5, --moves A:B and --out DIR");
     }
     fs::create_directories(out);
-    const std::vector<Candidate> found = Generate(o, [](const std::string& line) {
-        std::fprintf(stderr, "%s\n", line.c_str());
-    });
+    const std::vector<Candidate> found =
+        Generate(o, [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
     std::string index;
     for (size_t i = 0; i < found.size(); ++i) {
         const Candidate& c = found[i];
@@ -212,8 +213,8 @@ int Generate(const std::vector<std::string>& args) {
         std::snprintf(name, sizeof name, "c%03zu", i + 1);
         WriteFile(fs::path(out) / (std::string(name) + ".xml"), LevelText(c.level));
         const std::string sheet = std::string(name) + ": " + std::to_string(c.moves.size()) + " moves, " +
-                                  std::to_string(c.pieces) + " pieces, score " + std::to_string(c.score) + " (" +
-                                  c.why + ")\n" + DrawBoard(c.level) + MovesLine(c.moves) + "\n";
+                                  std::to_string(c.pieces) + " pieces, score " + std::to_string(c.score) +
+                                  " (" + c.why + ")\n" + DrawBoard(c.level) + MovesLine(c.moves) + "\n";
         WriteFile(fs::path(out) / (std::string(name) + ".txt"),
                   sheet + "\n" + DrawSolution(c.level, c.moves));
         index += sheet + "\n";

@@ -96,14 +96,16 @@ std::string CanonicalKey(const LevelDocument& level) {
         LevelDocument d = Mirror(level, (m & 1) != 0, (m & 2) != 0);
         std::vector<std::string> tokens;
         for (const LevelTile& t : d.tiles) {
-            std::string tok = std::to_string(t.y * 10 + t.x) + ":" + std::to_string(static_cast<int>(t.type)) + ":" +
-                              std::to_string(t.color) + ":" + (t.closed ? "c" : "");
+            std::string tok = std::to_string(t.y * 10 + t.x) + ":" +
+                              std::to_string(static_cast<int>(t.type)) + ":" + std::to_string(t.color) + ":" +
+                              (t.closed ? "c" : "");
             if (t.type == TileType::OneWay) {
                 tok += std::to_string(static_cast<int>(t.direction));
             }
             if (t.type == TileType::Brush) {
-                tok += std::to_string(std::min(t.start, t.end)) + "-" + std::to_string(std::max(t.start, t.end)) +
-                       (t.Vertical() ? "v" : "h") + std::to_string(static_cast<int>(t.Heading()));
+                tok += std::to_string(std::min(t.start, t.end)) + "-" +
+                       std::to_string(std::max(t.start, t.end)) + (t.Vertical() ? "v" : "h") +
+                       std::to_string(static_cast<int>(t.Heading()));
             }
             if (t.type == TileType::Teleport && t.HasPartner()) {
                 tokens.push_back(std::to_string(t.otherY * 10 + t.otherX) + ":T");
@@ -204,8 +206,8 @@ double Tidiness(const LevelDocument& level) {
     int leaning = 0;
     for (const auto& [x, y] : walls) {
         const bool edge = x == 0 || y == 0 || x == puzzle::kColumns - 1 || y == puzzle::kRows - 1;
-        const bool neighbour = walls.count({x + 1, y}) || walls.count({x - 1, y}) || walls.count({x, y + 1}) ||
-                               walls.count({x, y - 1});
+        const bool neighbour = walls.count({x + 1, y}) || walls.count({x - 1, y}) ||
+                               walls.count({x, y + 1}) || walls.count({x, y - 1});
         leaning += edge || neighbour ? 1 : 0;
     }
     return static_cast<double>(leaning) / static_cast<double>(walls.size());
@@ -391,7 +393,8 @@ public:
         if (what < 3 || fixed.empty()) {
             AddPiece(d, false);
         } else if (what < 5) {
-            d.tiles.erase(d.tiles.begin() + static_cast<long>(fixed[Rand(0, static_cast<int>(fixed.size()) - 1)]));
+            d.tiles.erase(d.tiles.begin() +
+                          static_cast<long>(fixed[Rand(0, static_cast<int>(fixed.size()) - 1)]));
         } else {
             // Move any piece, soaps and targets included, to a free cell nearby.
             const size_t i = static_cast<size_t>(Rand(0, static_cast<int>(d.tiles.size()) - 1));
@@ -428,7 +431,8 @@ double Fitness(const Solution& s, const LevelDocument& d, const GenerateOptions&
 
 }  // namespace
 
-std::vector<Candidate> Generate(const GenerateOptions& o, const std::function<void(const std::string&)>& progress) {
+std::vector<Candidate> Generate(const GenerateOptions& o,
+                                const std::function<void(const std::string&)>& progress) {
     std::mt19937 rng(o.seed);
     Builder builder(o, rng);
     SolveOptions solve;
@@ -477,14 +481,16 @@ std::vector<Candidate> Generate(const GenerateOptions& o, const std::function<vo
         const double tidy = Tidiness(pruned);
         c.score = static_cast<double>(c.moves.size()) - 0.6 * c.pieces + (c.surprising > 0 ? 3.0 : 0.0) +
                   (c.surprising > 1 ? 1.0 : 0.0) + 2.0 * tidy;
-        c.why = std::to_string(c.surprising) + " surprising, tidy " + std::to_string(static_cast<int>(tidy * 100)) + "%";
+        c.why = std::to_string(c.surprising) + " surprising, tidy " +
+                std::to_string(static_cast<int>(tidy * 100)) + "%";
         if (progress) {
-            progress("try " + std::to_string(attempt + 1) + ": " + std::to_string(c.moves.size()) + " moves, " +
-                     std::to_string(c.pieces) + " pieces");
+            progress("try " + std::to_string(attempt + 1) + ": " + std::to_string(c.moves.size()) +
+                     " moves, " + std::to_string(c.pieces) + " pieces");
         }
         found.push_back(std::move(c));
     }
-    std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
     if (static_cast<int>(found.size()) > o.count) {
         found.resize(static_cast<size_t>(o.count));
     }

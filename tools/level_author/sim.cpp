@@ -19,11 +19,14 @@ constexpr int kLiquid = 100;
 constexpr int kMaxPasses = 10;
 /// Leaving one cell in one direction more often than this within one move restarts the level.
 constexpr int kMaxCellPasses = 3;
-/// Steps between a soap entering the teleport and coming out: the exit end's animation reaches
-/// its jump frame a little after the second step.
-constexpr int kTeleportSteps = 3;
-/// Steps a cleaned dust piece stays on the board while its animation plays.
+/// Clock steps from a soap entering the teleport until it comes out: the exit end's animation
+/// reaches its jump frame just before the second step after.
+constexpr int kTeleportSteps = 2;
+/// Clock steps a cleaned dust piece stays on the board while its animation plays: it is gone just
+/// before the fifth step after.
 constexpr int kDustLingerSteps = 5;
+/// A move out of a one-way tile is drawn over two steps' time, and the next step waits for it.
+constexpr int kSlowMoveSteps = 2;
 /// The play board counts a board at rest once it has been still over this many steps.
 constexpr int kStillSteps = 3;
 constexpr int kMaxMoveSteps = 4000;
@@ -172,7 +175,7 @@ bool Sim::IsOutFree(int teleport) const {
 void Sim::PickupDust(int dust) {
     Actor& d = actors_[dust];
     d.mask = 0;
-    extra_[dust].dustLinger = kDustLingerSteps;
+    extra_[dust].goneAt = clock_ + kDustLingerSteps;
 }
 
 int Sim::DustLeft() const {
@@ -267,7 +270,7 @@ bool Sim::Still() const {
         }
     }
     for (const Extra& e : extra_) {
-        if (e.dustLinger > 0 || e.jumpIn >= 0) {
+        if (e.goneAt >= 0 || e.jumpAt >= 0) {
             return false;
         }
     }
@@ -276,10 +279,41 @@ bool Sim::Still() const {
 
 // --- One step, as the collision manager runs it -------------------------------------------------
 
+void Sim::Remove(int index) {
+    actors_[index].alive = false;
+    for (Actor& o : actors_) {
+        o.met.remove(static_cast<uint8_t>(index));
+    }
+    actors_[index].met.clear();
+}
+
 void Sim::Step() {
     ++stepsRun_;
-    inStep_ = true;
     const int count = static_cast<int>(actors_.size());
+    // What game time did before this step: teleport jumps, cleaned dust going.
+    for (int i = 0; i < count; ++i) {
+        Actor& a = actors_[i];
+        Extra& e = extra_[i];
+        if (!a.alive) {
+            continue;
+        }
+        if (e.goneAt >= 0 && e.goneAt <= clock_) {
+            e.goneAt = -1;
+            Remove(i);
+        }
+        if (e.jumpAt >= 0 && e.jumpAt <= clock_) {
+            e.jumpAt = -1;
+            SoapState& s = soaps_[e.transitSoap];
+            Actor& sa = actors_[s.actor];
+            s.position = a.position;
+            sa.position = sa.next = a.position;
+            sa.met.clear();
+            s.moving = e.transitDirection;
+            s.jumpOutTeleport = true;
+            e.transitSoap = -1;
+        }
+    }
+    inStep_ = true;
     for (int i = 0; i < count; ++i) {
         Actor& a = actors_[i];
         if (!a.alive) {
@@ -328,7 +362,7 @@ void Sim::Step() {
                 RollState& r = rolls_[kindIndex_[i]];
                 for (uint8_t ci : a.met) {
                     Actor& c = actors_[ci];
-                    if (c.kind == Kind::Dust && extra_[ci].dustLinger < 0) {
+                    if (c.kind == Kind::Dust && c.mask != 0) {
                         PickupDust(ci);
                     } else if (c.kind == Kind::OneWay && c.position == a.position) {
                         r.moving = c.way;
@@ -406,41 +440,24 @@ void Sim::Step() {
     inStep_ = false;
 
     // What the pieces' frame hooks do before the next step.
-    auto remove = [&](int index) {
-        actors_[index].alive = false;
-        for (Actor& o : actors_) {
-            o.met.remove(static_cast<uint8_t>(index));
-        }
-        actors_[index].met.clear();
-    };
     for (int i = 0; i < count; ++i) {
         Actor& a = actors_[i];
-        Extra& e = extra_[i];
         if (!a.alive) {
             continue;
         }
-        if (e.crack == 1) {
-            e.crack = 2;
-        }
-        if (e.dustLinger > 0 && --e.dustLinger == 0) {
-            remove(i);
+        if (extra_[i].crack == 1) {
+            extra_[i].crack = 2;
         }
         if (a.kind == Kind::TPaper && rolls_[kindIndex_[i]].falling) {
             rolls_[kindIndex_[i]].falling = false;
-            remove(i);
-        }
-        if (e.jumpIn >= 0 && --e.jumpIn == 0) {
-            e.jumpIn = -1;
-            SoapState& s = soaps_[e.transitSoap];
-            Actor& sa = actors_[s.actor];
-            s.position = a.position;
-            sa.position = sa.next = a.position;
-            sa.met.clear();
-            s.moving = e.transitDirection;
-            s.jumpOutTeleport = true;
-            e.transitSoap = -1;
+            Remove(i);
         }
     }
+    bool slow = false;
+    for (const SoapState& s : soaps_) {
+        slow = slow || (s.onewayDropsOut && s.position != actors_[s.actor].next);
+    }
+    clock_ += slow ? kSlowMoveSteps : 1;
     for (const SoapState& s : soaps_) {
         if (!solved_ && (s.falling || !s.position.IsValid())) {
             failed_ = true;
@@ -614,8 +631,8 @@ void Sim::SoapPostStep(SoapState& s) {
     Actor& a = actors_[s.actor];
     for (uint8_t ci : a.met) {
         const Actor& c = actors_[ci];
-        if (c.kind == Kind::OneWay && a.direction != NumDirections && c.way == puzzle::Opposite(a.direction) &&
-            a.position != c.position) {
+        if (c.kind == Kind::OneWay && a.direction != NumDirections &&
+            c.way == puzzle::Opposite(a.direction) && a.position != c.position) {
             s.onewayDropsOut = s.toOneWay = true;
         }
     }
@@ -643,7 +660,7 @@ void Sim::SoapPostStep(SoapState& s) {
                 Extra& e = extra_[exit];
                 e.transitSoap = kindIndex_[s.actor];
                 e.transitDirection = s.moving;
-                e.jumpIn = kTeleportSteps;
+                e.jumpAt = clock_ + kTeleportSteps;
                 s.moving = NumDirections;
                 s.teleported = true;
                 s.jumpOutTeleport = false;

@@ -58,9 +58,9 @@ public:
         Position next;
         /// Actors met in the latest step, in the order met.
         SmallList<uint8_t, 15> met;
-        int color = 0;          ///< soap, target, wall
+        int color = 0;                          ///< soap, target, wall
         Direction way = puzzle::NumDirections;  ///< one-way tile's arrow; brush's next sweep
-        int other = -1;         ///< teleport: the partner's index
+        int other = -1;                         ///< teleport: the partner's index
     };
 
     /// A soap's own state across steps.
@@ -100,9 +100,9 @@ public:
         bool falling = false;
     };
     struct Extra {
-        int dustLinger = -1;  ///< dust: steps until a cleaned piece goes; -1 while it is there
+        int64_t goneAt = -1;  ///< dust: the clock at which a cleaned piece is gone; -1 while it is there
         int crack = 0;        ///< hole: 0 intact floor, 1 cracking in this step, 2 open
-        int jumpIn = -1;      ///< teleport exit: steps until the soap in transit comes out
+        int64_t jumpAt = -1;  ///< teleport exit: the clock at which the soap in transit comes out
         int transitSoap = -1;
         Direction transitDirection = puzzle::NumDirections;
     };
@@ -129,6 +129,7 @@ public:
 
 private:
     void Step();
+    void Remove(int index);
     bool HasCollision(const Actor& a, const Actor& b) const;
     bool CheckCollision(bool flag, int ia, int ib);
     void Push(Actor& p, Actor& q);
@@ -162,6 +163,10 @@ private:
     bool failed_ = false;
     bool inStep_ = false;
     int64_t stepsRun_ = 0;
+    /// The collision manager's clock in whole steps. A step waits for the pieces' drawn moves, and
+    /// a soap's slow move out of a one-way tile takes two; the teleport and the dust's cleaning run
+    /// on game time meanwhile.
+    int64_t clock_ = 0;
 };
 
 }  // namespace level_author
