@@ -162,7 +162,7 @@ CampaignReport CheckCampaign(const fs::path& dir) {
             const Solution shorter = Solve(level, o);
             if (shorter.found && ReplayOnBoard(level, shorter.moves).solved) {
                 fail(name + ": " + std::to_string(n) + " stored moves, but " +
-                     std::to_string(shorter.moves.size()) + " do: " + std::to_string(shorter.moves.size()));
+                     std::to_string(shorter.moves.size()) + " moves solve it");
             }
             note(name + ": " + std::to_string(n) + " moves, " + r.Describe() +
                  (shorter.cutOff ? " (shortest not proven)" : ""));
