@@ -286,7 +286,11 @@ void TextInstance::UpdateFla(float time) {
     myMesh->SetVertices(vertices);
     myMesh->SetUVs(uvs);
     myMesh->SetColors(colors);
-    myMesh->SetTriangles(submeshIdx > 0 ? submeshes[0].indices : std::vector<int>(), 0);
+    if (submeshIdx > 0) {
+        myMesh->SetTriangles(submeshes[0].indices, 0);
+    } else {
+        myMesh->SetTriangles(nullptr, 0, 0);
+    }
     if (drawFont) {
         meshRenderer->SetMaterial(drawFont->GetMaterial());
     }
