@@ -205,3 +205,36 @@ TEST(TextInstanceTest, SettingTheTextStopsTheTableReplacingIt) {
 
 }  // namespace
 }  // namespace animation::test
+
+namespace animation::test {
+namespace {
+
+TEST(LoaderLifecycleTest, FontRebuildsRedrawFlatPlayersAndNothingOutlivesTheScene) {
+    {
+        AnimationScene a;
+        auto s = a.Add(Sym("s", {L("art", {F(0, 1)})}));
+        auto& flat = a.Player(s, "flat");
+        auto& open = a.Player(s, "open");
+        open.open = true;
+        a.loader->lockit = "key,English\nplay,Play\n";
+        a.loader->languageToChange = FLALoader::Language::English;
+        a.Frames(2);
+        EXPECT_EQ(FLALoader::GetLocText("play"), "Play");
+        EXPECT_NE(FrameSounds::Shared(), nullptr);
+        flat.update = open.update = false;
+        FLALoader::OnFontTextureRebuilt(nullptr);
+        EXPECT_TRUE(flat.update);
+        EXPECT_FALSE(open.update) << "an expanded player is not marked";
+        flat.update = false;
+        a.loader->ReRenderTextsEnabled = false;
+        FLALoader::OnFontTextureRebuilt(nullptr);
+        EXPECT_FALSE(flat.update);
+    }
+    EXPECT_EQ(FLALoader::GetLocText("play"), "play") << "the table ends with its scene";
+    EXPECT_FALSE(FLALoader::keyValues.has_value());
+    EXPECT_EQ(FrameSounds::Shared(), nullptr);
+    FLALoader::OnFontTextureRebuilt(nullptr);  // no loader left: nothing to do
+}
+
+}  // namespace
+}  // namespace animation::test
