@@ -118,6 +118,10 @@ void TextInstance::RenderText(const glm::mat4& m, const platform::Color& parentC
         left = 0;
     }
     const std::string& text = PreparedText(rawText);
+    if (text != rawText) {
+        // Decoded entities and case changes may need glyphs the caller did not request.
+        font.RequestCharacters(text, FLALoader::kGlyphSize, FLALoader::fontStyle);
+    }
 
     AddQuad(m, platform::Color::Clear(), left, width, height, vertices, uvs, colors, indices);
     glm::vec3 rectMin, rectMax;
