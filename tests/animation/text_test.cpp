@@ -76,6 +76,16 @@ TEST_F(LocalisationTest, ALanguageTheAuthoredFontLacksUsesTheSystemFont) {
     EXPECT_EQ(FLALoader::GetFontForText(font, "ABC"), os.font) << "every text of the language uses it";
 }
 
+TEST_F(LocalisationTest, TheTextExportListsEachTextOnce) {
+    a.Add(Sym(
+        "a",
+        {L("t", {F(0, 1, {Txt("title one", "Fish &amp; Chips"), Txt("n", "42"), Txt("w", "WWWWWWWWW")})})}));
+    a.Add(Sym("b", {L("t", {F(0, 1, {Txt("again", "Fish &amp; Chips"), Txt("other", "Bubbles")})})}));
+    a.loader->exportLocKit = true;
+    EXPECT_EQ(a.loader->ExportLocKit(), "\"title_one\";\"Fish & Chips\"\n\"other\";\"Bubbles\"\n");
+    EXPECT_FALSE(a.loader->exportLocKit);
+}
+
 TEST_F(LocalisationTest, FlatTextsShowTheTableInUpperCaseAndKeysFollowTheRule) {
     auto s =
         a.Add(Sym("screen", {L("t", {F(0, 1, {Txt("say&quot;hi&quot;", "authored"), Txt("none", "own")})})}));
