@@ -47,6 +47,11 @@ public:
         at_ += n;
         return here;
     }
+    void Copy(const void* data, size_t n) {
+        if (n > 0) {  // an empty array may have no storage at all
+            std::memcpy(Raw(n), data, n);
+        }
+    }
 
 private:
     uint8_t* out_;
@@ -121,11 +126,11 @@ void WriteEntries(Writer& out, const SaveTable& table, uint32_t scrambleValue) {
             continue;
         }
         out.Varint(static_cast<uint32_t>(name.size()));
-        std::memcpy(out.Raw(name.size()), name.data(), name.size());
+        out.Copy(name.data(), name.size());
         out.Int32(static_cast<int32_t>(bytes.size()));
         // Scrambled in the buffer: the stored array itself stays as it is.
-        uint8_t* place = out.Raw(bytes.size());
-        std::memcpy(place, bytes.data(), bytes.size());
+        uint8_t* place = out.Raw(0);
+        out.Copy(bytes.data(), bytes.size());
         Scramble(std::span<uint8_t>(place, bytes.size()), scrambleValue);
     }
 }
