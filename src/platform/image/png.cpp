@@ -9,7 +9,9 @@
 namespace platform {
 namespace {
 
-uint8_t Premultiply(uint8_t c, uint8_t a) { return static_cast<uint8_t>((c * a + 127) / 255); }
+uint8_t Premultiply(uint8_t c, uint8_t a) {
+    return static_cast<uint8_t>((c * a + 127) / 255);
+}
 
 uint8_t Unpremultiply(uint8_t c, uint8_t a) {
     if (a == 0) {
@@ -42,7 +44,8 @@ PngDecodeResult DecodePng(const uint8_t* data, size_t size, bool premultiply, co
     if (png.width == 0 || png.height == 0 || png.width > static_cast<png_uint_32>(limits.maxSide) ||
         png.height > static_cast<png_uint_32>(limits.maxSide) ||
         size_t{png.width} * png.height > limits.maxPixels) {
-        const std::string reason = Format("a {0} x {1} picture is larger than allowed", png.width, png.height);
+        const std::string reason =
+            Format("a {0} x {1} picture is larger than allowed", png.width, png.height);
         png_image_free(&png);
         return Refuse(reason);
     }

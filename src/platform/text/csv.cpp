@@ -17,7 +17,8 @@ CsvTable Refuse(std::string reason) {
 
 CsvTable ReadCsv(std::string_view text, const CsvLimits& limits) {
     if (text.size() > limits.maxBytes) {
-        return Refuse(Format("the table has {0} bytes, more than the {1} allowed", text.size(), limits.maxBytes));
+        return Refuse(
+            Format("the table has {0} bytes, more than the {1} allowed", text.size(), limits.maxBytes));
     }
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
         text.remove_prefix(kByteOrderMark.size());
@@ -76,7 +77,8 @@ CsvTable ReadCsv(std::string_view text, const CsvLimits& limits) {
                 ++pos;
             }
             if (!closed) {
-                return Refuse(Format("line {0}: the quoted field that opens here has no closing quote", openLine));
+                return Refuse(
+                    Format("line {0}: the quoted field that opens here has no closing quote", openLine));
             }
             continue;
         }

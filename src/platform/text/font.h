@@ -24,19 +24,39 @@ struct CharacterInfo {
 
 /// A font whose glyphs are drawn into its texture on demand, as distance fields so that they stay
 /// sharp at every scale. A font made from several faces draws each character with the first face
-/// that has it. When the texture must be rebuilt to make room, every glyph moves and the
-/// rebuilt notification goes out; whoever drew text then lays it out again.
+/// that has it, opening a face only once the faces before it lack a character. When the texture
+/// must grow or start over to make room, every glyph moves and the rebuilt notification goes out
+/// after the request; whoever drew text then lays it out again.
+///
+/// The texture: glyphs are rasterised at 60 pixels an em (whatever size is requested; other sizes
+/// scale the boxes) and stored as signed distances in the alpha channel, red, green and blue being
+/// 1. alpha = clamp(0.5 + d / (2 x spread)), d the distance to the outline in raster pixels,
+/// positive inside, spread = 6: 0.5 is the edge, 1 is 6 pixels or more inside, 0 is 6 pixels or
+/// more outside. A glyph's box and texture coordinates include that 6-pixel margin. The material
+/// carries `_Spread` (6) and `_RasterSize` (60); a shader keeps the edge sharp at any scale with
+/// coverage = smoothstep(0.5 - w, 0.5 + w, alpha), w = fwidth(alpha) (about 0.7 of it looks best).
+/// Texture coordinates have v = 0 at the top row. No mipmaps.
+///
+/// Styles: a face that is not bold itself is emboldened for Bold and BoldItalic, one that is not
+/// italic is slanted for Italic and BoldItalic; each style's glyphs are drawn separately.
 class Font {
 public:
     using RebuiltCallback = std::function<void(Font*)>;
 
-    /// A font from font files' bytes, first face preferred.
+    /// A font from font files' bytes, first face preferred; none when the first is no font.
     static std::shared_ptr<Font> FromData(std::string name, std::vector<std::vector<uint8_t>> faces,
                                           int size);
-    /// A font from the operating system's fonts, by family names, first name preferred.
+    /// A font from the operating system's fonts, first name preferred. A name is a family ("Noto Sans
+    /// CJK JP", its most regular face) or a face's full name ("Noto Sans CJK JP Bold"); names not
+    /// installed are left out, and when none is, the system's sans-serif face serves. None only
+    /// when the system has no font at all.
     static std::shared_ptr<Font> CreateDynamicFontFromOSFont(const std::vector<std::string>& names, int size);
-    /// The family names of the installed fonts.
+    /// The names of the installed scalable fonts, families and full face names alike, each once,
+    /// in byte order. Any of them can be given to `CreateDynamicFontFromOSFont`.
     static std::vector<std::string> GetOSInstalledFontNames();
+    /// The file of the installed face of `family` in `style` (such as "Bold"; empty for the most
+    /// regular face); empty when there is none.
+    static std::string FindSystemFontFile(const std::string& family, const std::string& style);
     /// Subscribes to texture rebuilds of every font; the id unsubscribes.
     static int AddRebuiltCallback(RebuiltCallback callback);
     static void RemoveRebuiltCallback(int id);

@@ -17,7 +17,9 @@ icu::StringPiece Piece(std::string_view text) {
     return icu::StringPiece(text.data(), static_cast<int32_t>(std::min(text.size(), limit)));
 }
 
-icu::UnicodeString FromUtf8(std::string_view text) { return icu::UnicodeString::fromUTF8(Piece(text)); }
+icu::UnicodeString FromUtf8(std::string_view text) {
+    return icu::UnicodeString::fromUTF8(Piece(text));
+}
 
 std::string ToUtf8(const icu::UnicodeString& text) {
     std::string out;
@@ -72,8 +74,7 @@ int Compare(std::string_view a, std::string_view b, std::string_view locale) {
         return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
     }
     UErrorCode status = U_ZERO_ERROR;
-    const UCollationResult r =
-        collator->compareUTF8(Piece(a), Piece(b), status);
+    const UCollationResult r = collator->compareUTF8(Piece(a), Piece(b), status);
     if (U_FAILURE(status)) {
         return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
     }

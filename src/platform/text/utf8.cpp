@@ -3,7 +3,9 @@
 namespace platform {
 namespace {
 
-bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char b) {
+    return (b & 0xC0) == 0x80;
+}
 
 // Decodes one sequence starting at `pos`; `valid` says whether it was well formed.
 char32_t Decode(std::string_view text, size_t& pos, bool& valid) {

@@ -13,9 +13,11 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_wconv_attribute |
-                                   pugi::parse_eol;
+                                   pugi::parse_eol | pugi::parse_ws_pcdata_single | pugi::parse_fragment;
 
-pugi::xml_node Node(pugi::xml_node_struct* n) { return pugi::xml_node(n); }
+pugi::xml_node Node(pugi::xml_node_struct* n) {
+    return pugi::xml_node(n);
+}
 
 bool IsText(const pugi::xml_node& n) {
     return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata;
@@ -44,10 +46,116 @@ std::string Clean(std::string_view text) {
     return Utf8Sanitize(std::move(s));
 }
 
-struct StringWriter final : pugi::xml_writer {
-    std::string out;
-    void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
-};
+// Escapes for output. Attribute values keep their tabs and line breaks as references, since a
+// reader turns literal ones into spaces; a carriage return is a reference everywhere, since a
+// reader turns a literal one into a line feed.
+void AppendEscaped(std::string& out, const char* text, bool attribute) {
+    for (const char* p = text; *p != '\0'; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += attribute ? "&quot;" : "\"";
+                break;
+            default:
+                if (c < 0x20 && (attribute || (c != '\n' && c != '\t'))) {
+                    out += Format("&#{0};", int(c));
+                } else {
+                    out.push_back(static_cast<char>(c));
+                }
+        }
+    }
+}
+
+bool HasText(const pugi::xml_node& n) {
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
+        if (IsText(c)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Written(const pugi::xml_node& n) {
+    return n.type() == pugi::node_element || IsText(n);
+}
+
+pugi::xml_node NextWritten(pugi::xml_node n) {
+    while (n && !Written(n)) {
+        n = n.next_sibling();
+    }
+    return n;
+}
+
+// Writes the tree without recursion. An element holding text has its content written as it
+// stands, since indentation there would become part of the text.
+void Write(std::string& out, pugi::xml_node root, bool indent) {
+    std::vector<bool> inlineContent;  // for each open element: its children are written inline
+    auto lineStart = [&](size_t depth) {
+        if (depth == 0 || !inlineContent[depth - 1]) {
+            out.append(depth * 2, ' ');
+        }
+    };
+    auto lineEnd = [&](size_t depth) {
+        if (depth == 0 ? indent : !inlineContent[depth - 1]) {
+            out.push_back('\n');
+        }
+    };
+    pugi::xml_node n = root;
+    while (n) {
+        const size_t depth = inlineContent.size();
+        if (IsText(n)) {
+            AppendEscaped(out, n.value(), false);
+        } else {
+            lineStart(depth);
+            out += '<';
+            out += n.name();
+            for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+                out += ' ';
+                out += a.name();
+                out += "=\"";
+                AppendEscaped(out, a.value(), true);
+                out += '"';
+            }
+            if (pugi::xml_node child = NextWritten(n.first_child())) {
+                const bool inside = !indent || (depth > 0 && inlineContent[depth - 1]) || HasText(n);
+                inlineContent.push_back(inside);
+                out += '>';
+                if (!inside) {
+                    out += '\n';
+                }
+                n = child;
+                continue;
+            }
+            out += " />";
+            lineEnd(depth);
+        }
+        // On to the next sibling, closing every element whose children are done.
+        pugi::xml_node next = NextWritten(n.next_sibling());
+        while (!next && !inlineContent.empty()) {
+            n = n.parent();
+            const bool inside = inlineContent.back();
+            inlineContent.pop_back();
+            if (!inside) {
+                out.append(inlineContent.size() * 2, ' ');
+            }
+            out += "</";
+            out += n.name();
+            out += '>';
+            lineEnd(inlineContent.size());
+            next = NextWritten(n.next_sibling());
+        }
+        n = inlineContent.empty() ? pugi::xml_node() : next;
+    }
+}
 
 XmlParseResult Fail(std::string_view text, size_t offset, std::string_view what) {
     XmlParseResult r;
@@ -69,7 +177,9 @@ XmlParseResult Fail(std::string_view text, size_t offset, std::string_view what)
 
 // ---- XmlElement
 
-std::string XmlElement::Name() const { return node_ ? Node(node_).name() : ""; }
+std::string XmlElement::Name() const {
+    return node_ ? Node(node_).name() : "";
+}
 
 std::optional<std::string> XmlElement::Attribute(std::string_view name) const {
     if (node_ == nullptr) {
@@ -101,7 +211,9 @@ void XmlElement::SetAttribute(std::string_view name, std::string_view value) {
     a.set_value(Clean(value).c_str());
 }
 
-void XmlElement::SetAttribute(std::string_view name, int value) { SetAttribute(name, std::to_string(value)); }
+void XmlElement::SetAttribute(std::string_view name, int value) {
+    SetAttribute(name, std::to_string(value));
+}
 
 void XmlElement::SetAttribute(std::string_view name, float value) {
     char buffer[32];
@@ -131,7 +243,9 @@ std::vector<std::pair<std::string, std::string>> XmlElement::Attributes() const 
     return out;
 }
 
-std::vector<XmlElement> XmlElement::Children() const { return Children({}); }
+std::vector<XmlElement> XmlElement::Children() const {
+    return Children({});
+}
 
 std::vector<XmlElement> XmlElement::Children(std::string_view name) const {
     std::vector<XmlElement> out;
@@ -229,8 +343,9 @@ XmlParseResult XmlDocument::Parse(std::string_view text, const XmlLimits& limits
     }
     doc_->reset();
     if (text.size() > limits.maxBytes) {
-        return Fail(text, 0, Format("the document has {0} bytes, more than the {1} allowed", text.size(),
-                                    limits.maxBytes));
+        return Fail(
+            text, 0,
+            Format("the document has {0} bytes, more than the {1} allowed", text.size(), limits.maxBytes));
     }
     if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
         return Fail(text, nul, "a NUL character is not allowed in a document");
@@ -247,12 +362,14 @@ XmlParseResult XmlDocument::Parse(std::string_view text, const XmlLimits& limits
         return Fail(clean, static_cast<size_t>(std::max<ptrdiff_t>(parsed.offset, 0)), parsed.description());
     }
 
-    // The parser accepts fragments; a document has exactly one root element and no text around it.
+    // Parsed as a fragment so that text around the root is seen at all: a document has exactly one
+    // root element and nothing but white space beside it.
     int roots = 0;
     for (pugi::xml_node c = doc_->first_child(); c; c = c.next_sibling()) {
         if (c.type() == pugi::node_element) {
             ++roots;
-        } else if (IsText(c)) {
+        } else if (IsText(c) &&
+                   std::string_view(c.value()).find_first_not_of(" \t\r\n") != std::string_view::npos) {
             doc_->reset();
             return Fail(clean, 0, "text outside the root element");
         }
@@ -308,16 +425,19 @@ void XmlDocument::Clear() {
 }
 
 std::string XmlDocument::ToString(const XmlWriteOptions& options) const {
-    StringWriter writer;
-    if (!doc_) {
-        return {};
+    std::string out;
+    if (options.declaration) {
+        out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+        if (options.indent) {
+            out += '\n';
+        }
     }
-    unsigned flags = options.indent ? pugi::format_indent : pugi::format_raw;
-    if (!options.declaration) {
-        flags |= pugi::format_no_declaration;
+    if (doc_) {
+        if (pugi::xml_node root = doc_->document_element()) {
+            Write(out, root, options.indent);
+        }
     }
-    doc_->save(writer, "  ", flags, pugi::encoding_utf8);
-    return std::move(writer.out);
+    return out;
 }
 
 }  // namespace platform

@@ -54,7 +54,9 @@ public:
     std::string AttributeOr(std::string_view name, std::string_view fallback) const;
     /// Sets the attribute, adding it last when it is new.
     void SetAttribute(std::string_view name, std::string_view value);
-    void SetAttribute(std::string_view name, const char* value) { SetAttribute(name, std::string_view(value)); }
+    void SetAttribute(std::string_view name, const char* value) {
+        SetAttribute(name, std::string_view(value));
+    }
     void SetAttribute(std::string_view name, const std::string& value) {
         SetAttribute(name, std::string_view(value));
     }

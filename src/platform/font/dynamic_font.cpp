@@ -1,0 +1,284 @@
+#include "platform/font/dynamic_font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_SYNTHESIS_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/font/distance_field.h"
+#include "platform/text/utf8.h"
+
+namespace platform {
+namespace {
+
+constexpr uint8_t kInk = 255;
+
+bool WantsBold(FontStyle s) {
+    return s == FontStyle::Bold || s == FontStyle::BoldItalic;
+}
+bool WantsItalic(FontStyle s) {
+    return s == FontStyle::Italic || s == FontStyle::BoldItalic;
+}
+
+// White everywhere, the distance in alpha; 0 alpha is far outside every glyph.
+Image BlankAtlas(int side) {
+    Image image;
+    image.width = image.height = side;
+    image.rgba.resize(size_t(side) * side * 4);
+    for (size_t i = 0; i < image.rgba.size(); i += 4) {
+        image.rgba[i] = image.rgba[i + 1] = image.rgba[i + 2] = kInk;
+        image.rgba[i + 3] = 0;
+    }
+    return image;
+}
+
+}  // namespace
+
+DynamicFont::DynamicFont(std::string name, std::vector<FontFaceSource> faces, int size,
+                         DynamicFontOptions options)
+    : name_(std::move(name)),
+      size_(size),
+      options_(options),
+      atlas_(options.initialAtlasSize, options.initialAtlasSize) {
+    if (FT_Init_FreeType(&library_) != 0) {
+        library_ = nullptr;
+    }
+    for (auto& source : faces) {
+        faces_.push_back(Face{std::move(source)});
+    }
+    texture_ = std::make_shared<Texture>("font " + name_, BlankAtlas(options.initialAtlasSize), false);
+    material_ = std::make_shared<Material>("font " + name_, Shader::Text, texture_);
+    material_->SetFloat("_Spread", float(options.spread));
+    material_->SetFloat("_RasterSize", float(options.rasterSize));
+}
+
+DynamicFont::~DynamicFont() {
+    for (auto& f : faces_) {
+        if (f.face != nullptr) {
+            FT_Done_Face(f.face);
+        }
+    }
+    if (library_ != nullptr) {
+        FT_Done_FreeType(library_);
+    }
+}
+
+FT_FaceRec_* DynamicFont::FaceAt(size_t i) const {
+    Face& f = faces_[i];
+    if (!f.tried && library_ != nullptr) {
+        f.tried = true;
+        FT_Face face = nullptr;
+        FT_Error error = 0;
+        if (f.source.bytes) {
+            error = FT_New_Memory_Face(library_, f.source.bytes->data(), FT_Long(f.source.bytes->size()),
+                                       f.source.index, &face);
+        } else {
+            error = FT_New_Face(library_, f.source.path.c_str(), f.source.index, &face);
+        }
+        if (error == 0 && (face->face_flags & FT_FACE_FLAG_SCALABLE) != 0 &&
+            FT_Set_Pixel_Sizes(face, 0, FT_UInt(options_.rasterSize)) == 0) {
+            f.face = face;
+        } else if (error == 0) {
+            FT_Done_Face(face);
+        }
+    }
+    return f.face;
+}
+
+bool DynamicFont::OpenFirstFace() {
+    return !faces_.empty() && FaceAt(0) != nullptr;
+}
+
+int DynamicFont::OpenedFaceCount() const {
+    return int(std::count_if(faces_.begin(), faces_.end(), [](const Face& f) { return f.tried; }));
+}
+
+int DynamicFont::FaceFor(char32_t c) const {
+    for (size_t i = 0; i < faces_.size(); ++i) {
+        FT_Face face = FaceAt(i);
+        if (face != nullptr && FT_Get_Char_Index(face, FT_ULong(c)) != 0) {
+            return int(i);
+        }
+    }
+    return -1;
+}
+
+bool DynamicFont::HasCharacter(char32_t c) const {
+    return FaceFor(c) >= 0;
+}
+
+FT_FaceRec_* DynamicFont::MetricsFace() const {
+    for (size_t i = 0; i < faces_.size(); ++i) {
+        if (FT_Face face = FaceAt(i)) {
+            return face;
+        }
+    }
+    return nullptr;
+}
+
+float DynamicFont::Ascent() const {
+    FT_Face face = MetricsFace();
+    if (face == nullptr || face->units_per_EM == 0) {
+        return 0.8f * float(size_);
+    }
+    return float(face->ascender) * float(size_) / float(face->units_per_EM);
+}
+
+float DynamicFont::LineHeight() const {
+    FT_Face face = MetricsFace();
+    if (face == nullptr || face->units_per_EM == 0) {
+        return 1.2f * float(size_);
+    }
+    return float(face->height) * float(size_) / float(face->units_per_EM);
+}
+
+void DynamicFont::GrowAtlas(Image& pixels, int side) {
+    Image bigger = BlankAtlas(side);
+    for (int row = 0; row < pixels.height; ++row) {
+        std::memcpy(bigger.rgba.data() + size_t(row) * side * 4,
+                    pixels.rgba.data() + size_t(row) * pixels.width * 4, size_t(pixels.width) * 4);
+    }
+    pixels = std::move(bigger);
+    atlas_.Grow(side, side);
+}
+
+bool DynamicFont::AddGlyph(char32_t c, FontStyle style, Image& pixels) {
+    const int index = FaceFor(c);
+    if (index < 0) {
+        return true;
+    }
+    FT_Face face = FaceAt(size_t(index));
+    Glyph glyph;
+    // Unhinted outlines: the field is scaled on screen, so snapping to raster pixels would only distort.
+    if (FT_Load_Glyph(face, FT_Get_Char_Index(face, FT_ULong(c)), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ==
+        0) {
+        FT_GlyphSlot slot = face->glyph;
+        if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+            if (WantsBold(style) && (face->style_flags & FT_STYLE_FLAG_BOLD) == 0) {
+                FT_GlyphSlot_Embolden(slot);
+            }
+            if (WantsItalic(style) && (face->style_flags & FT_STYLE_FLAG_ITALIC) == 0) {
+                FT_GlyphSlot_Oblique(slot);
+            }
+        }
+        glyph.advance = float(slot->advance.x) / 64.0f;
+        if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0 &&
+            slot->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY && slot->bitmap.width > 0 &&
+            slot->bitmap.rows > 0) {
+            const FT_Bitmap& bitmap = slot->bitmap;
+            const int bw = int(bitmap.width), bh = int(bitmap.rows), pad = options_.spread;
+            const int w = bw + 2 * pad, h = bh + 2 * pad;
+            int x = 0, y = 0;
+            if (!atlas_.Insert(w, h, x, y)) {
+                return false;
+            }
+            // Rows top-down whichever way FreeType stored them.
+            std::vector<uint8_t> coverage(size_t(bw) * bh);
+            const int stride = std::abs(bitmap.pitch);
+            for (int row = 0; row < bh; ++row) {
+                const int source = bitmap.pitch >= 0 ? row : bh - 1 - row;
+                std::memcpy(coverage.data() + size_t(row) * bw, bitmap.buffer + size_t(source) * stride,
+                            size_t(bw));
+            }
+            const std::vector<uint8_t> field =
+                DistanceField(coverage.data(), bw, bh, bw, pad, float(options_.spread));
+            for (int row = 0; row < h; ++row) {
+                uint8_t* out = pixels.rgba.data() + (size_t(y + row) * pixels.width + x) * 4 + 3;
+                for (int col = 0; col < w; ++col) {
+                    out[size_t(col) * 4] = field[size_t(row) * w + col];
+                }
+            }
+            glyph.minX = slot->bitmap_left - pad;
+            glyph.maxX = glyph.minX + w;
+            glyph.maxY = slot->bitmap_top + pad;
+            glyph.minY = glyph.maxY - h;
+            glyph.x = x;
+            glyph.y = y;
+        }
+    }
+    glyphs_[{c, style}] = glyph;
+    return true;
+}
+
+void DynamicFont::RequestCharacters(std::string_view text, int /*size*/, FontStyle style) {
+    std::u32string wanted;
+    for (char32_t c : Utf8Decode(text)) {
+        if (wanted.find(c) == std::u32string::npos && !glyphs_.count({c, style}) && HasCharacter(c)) {
+            wanted.push_back(c);
+        }
+    }
+    if (wanted.empty() || texture_->Pixels() == nullptr) {
+        return;
+    }
+    // All of this text's characters, so a start-over can put back those already drawn.
+    for (char32_t c : Utf8Decode(text)) {
+        if (wanted.find(c) == std::u32string::npos && HasCharacter(c)) {
+            wanted.push_back(c);
+        }
+    }
+    Image pixels = *texture_->Pixels();
+    bool rebuilt = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        bool full = false;
+        for (char32_t c : wanted) {
+            if (glyphs_.count({c, style})) {
+                continue;
+            }
+            while (!AddGlyph(c, style, pixels)) {
+                if (atlas_.Width() >= options_.maxAtlasSize) {
+                    full = true;
+                    break;
+                }
+                GrowAtlas(pixels, std::min(options_.maxAtlasSize, atlas_.Width() * 2));
+                rebuilt = true;
+            }
+            if (full) {
+                break;
+            }
+        }
+        if (!full || pass == 1) {
+            // On a second overflow this one text needs more than the whole atlas: the rest goes undrawn.
+            break;
+        }
+        // Full at the largest size: start over with only this text's glyphs. The others come back
+        // when their texts are laid out again after the notification.
+        glyphs_.clear();
+        atlas_.Clear();
+        pixels = BlankAtlas(atlas_.Width());
+        rebuilt = true;
+    }
+    texture_->Modify(std::move(pixels));
+    if (rebuilt) {
+        NotifyRebuilt(this);
+    }
+}
+
+bool DynamicFont::GetCharacterInfo(char32_t c, CharacterInfo& info, int size, FontStyle style) {
+    const auto it = glyphs_.find({c, style});
+    if (it == glyphs_.end()) {
+        return false;
+    }
+    const Glyph& g = it->second;
+    const float scale = float(size) / float(options_.rasterSize);
+    info = CharacterInfo();
+    info.minX = int(std::lround(float(g.minX) * scale));
+    info.minY = int(std::lround(float(g.minY) * scale));
+    info.maxX = int(std::lround(float(g.maxX) * scale));
+    info.maxY = int(std::lround(float(g.maxY) * scale));
+    info.advance = g.advance * scale;
+    if (g.maxX > g.minX) {
+        const float w = float(atlas_.Width()), h = float(atlas_.Height());
+        const float u0 = float(g.x) / w, u1 = float(g.x + g.maxX - g.minX) / w;
+        const float v0 = float(g.y) / h, v1 = float(g.y + g.maxY - g.minY) / h;
+        info.uvTopLeft = {u0, v0};
+        info.uvTopRight = {u1, v0};
+        info.uvBottomLeft = {u0, v1};
+        info.uvBottomRight = {u1, v1};
+    }
+    return true;
+}
+
+}  // namespace platform
