@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "platform/text/utf8.h"
 #include "platform/xml/xml_reader.h"
 
 namespace platform {
@@ -57,6 +58,8 @@ TEST(Xml, EditsAndWritesWhatReadsBackExactly) {
     root.SetAttribute("count", 42);
     root.SetAttribute("scale", 0.1f);
     root.SetAttribute("on", true);
+    root.SetAttribute("big", size_t{1} << 40);
+    root.SetAttribute("fine", -0.25);
     root.SetAttribute("gone", "x");
     EXPECT_TRUE(root.RemoveAttribute("gone"));
     EXPECT_FALSE(root.RemoveAttribute("gone"));
@@ -78,6 +81,8 @@ TEST(Xml, EditsAndWritesWhatReadsBackExactly) {
     EXPECT_EQ(r.Attribute("count"), "42");
     EXPECT_EQ(r.Attribute("scale"), "0.1");
     EXPECT_EQ(r.Attribute("on"), "true");
+    EXPECT_EQ(r.Attribute("big"), "1099511627776");
+    EXPECT_EQ(r.Attribute("fine"), "-0.25");
     EXPECT_EQ(r.Attribute("gone"), std::nullopt);
     ASSERT_EQ(r.Children().size(), 2u);
     EXPECT_EQ(r.Children()[0].Name(), "first");
@@ -129,6 +134,7 @@ TEST(Xml, RefusesDocumentsThatAreNotWellFormed) {
         {"NUL inside", std::string("<a>x\0y</a>", 10)},
         {"truncated", "<tiles><tile x=\"1"},
         {"stray end", "</a>"},
+        {"repeated attribute", "<a><b c=\"1\" c=\"2\"/></a>"},
     };
     for (const auto& [name, text] : cases) {
         XmlDocument doc;
@@ -197,6 +203,10 @@ TEST(Xml, ReadsBrokenUtf8AsReplacementCharacters) {
     const XmlDocument doc = Parsed("<a n=\"x\xFFy\">\xE6\x97</a>");
     EXPECT_EQ(doc.Root().Attribute("n"), "x\xEF\xBF\xBDy");
     EXPECT_EQ(doc.Root().Text(), "\xEF\xBF\xBD");
+    // References to what is no character come out as replacements too.
+    const XmlDocument refs = Parsed("<a n=\"&#xD800;\">&#x110000;</a>");
+    EXPECT_EQ(Utf8Decode(*refs.Root().Attribute("n")), std::u32string(3, kReplacementCharacter));
+    EXPECT_EQ(Utf8Sanitize(refs.Root().Text()), refs.Root().Text());
 }
 
 TEST(Xml, LeavesEntitiesOfADoctypeUnexpanded) {

@@ -2,8 +2,7 @@
 
 #include <png.h>
 
-#define STB_RECT_PACK_IMPLEMENTATION
-#include <stb/stb_rect_pack.h>
+#include <stb_rect_pack.h>
 
 #include <algorithm>
 #include <cstring>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -93,25 +94,24 @@ std::string HeaderOnlyTable() {
     return header + "\n";
 }
 
-/// Draws the pictures that `need` marks, on up to `threads` threads. The first fault, in picture
-/// order, is rethrown once all threads have stopped.
-void RasteriseAll(const std::vector<Picture>& pictures, const std::vector<size_t>& need,
-                  std::vector<std::optional<Raster>>& rasters, int threads) {
+/// Runs `job` for 0 to count - 1 on up to `threads` threads. The first fault, in index order, is
+/// rethrown once all threads have stopped.
+void ForEachInParallel(size_t count, int threads, const std::function<void(size_t)>& job) {
     std::atomic<size_t> next{0};
-    std::vector<std::exception_ptr> faults(need.size());
+    std::vector<std::exception_ptr> faults(count);
     auto work = [&] {
-        for (size_t i = next++; i < need.size(); i = next++) {
+        for (size_t i = next++; i < count; i = next++) {
             try {
-                rasters[need[i]] = Rasterise(pictures[need[i]]);
+                job(i);
             } catch (...) {
                 faults[i] = std::current_exception();
             }
         }
     };
-    int count = std::clamp(std::min<int>(threads, static_cast<int>(std::thread::hardware_concurrency())), 1,
-                           static_cast<int>(std::max<size_t>(need.size(), 1)));
+    int hardware = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    int used = std::clamp(std::min(threads, hardware), 1, static_cast<int>(std::max<size_t>(count, 1)));
     std::vector<std::thread> pool;
-    for (int t = 1; t < count; ++t) {
+    for (int t = 1; t < used; ++t) {
         pool.emplace_back(work);
     }
     work();
@@ -269,7 +269,8 @@ BuildReport Build(const BuildOptions& options) {
             need.push_back(i);
         }
     }
-    RasteriseAll(pictures, need, rasters, options.threads);
+    ForEachInParallel(need.size(), options.threads,
+                      [&](size_t i) { rasters[need[i]] = Rasterise(pictures[need[i]]); });
     run.report.rasterised = static_cast<int>(need.size());
     std::set<std::string> keptRasters;
     for (size_t i = 0; i < pictures.size(); ++i) {
@@ -338,8 +339,12 @@ BuildReport Build(const BuildOptions& options) {
         for (const auto& r : rasters) {
             views.push_back(&*r);
         }
+        std::vector<std::string> encoded(packing->pages.size());
+        ForEachInParallel(encoded.size(), options.threads, [&](size_t page) {
+            encoded[page] = EncodePng(ComposePage(*packing, static_cast<int>(page), views));
+        });
         for (size_t page = 0; page < packing->pages.size(); ++page) {
-            run.Write(pageFile(page), EncodePng(ComposePage(*packing, static_cast<int>(page), views)));
+            run.Write(pageFile(page), encoded[page]);
         }
         WriteIfChanged(packFile, WritePacking(packKey, *packing));
         run.report.packed = true;

@@ -21,12 +21,15 @@ void ReplaceAll(std::string& s, const std::string& from, const std::string& to) 
 std::vector<CsvRow> ReadCsv(const std::string& text, const std::string& shown) {
     std::vector<CsvRow> rows;
     int line = 1;
-    size_t i = 0;
+    size_t i = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;  // a byte order mark
     while (i < text.size()) {
         CsvRow row;
         row.line = line;
+        // An empty line is no row, as the game reads it.
         if (text[i] == '\n' || (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) {
-            throw Fault({shown, line}, "an empty line in the language table");
+            i += text[i] == '\r' ? 2 : 1;
+            ++line;
+            continue;
         }
         while (true) {
             std::string field;

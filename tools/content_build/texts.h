@@ -19,8 +19,8 @@ struct CsvRow {
 
 /// Reads the table's dialect: comma-separated fields; a field that begins with a double quote runs
 /// to its closing quote, may hold commas and line breaks, and holds a quote as two quotes. Rows end
-/// at a line feed (a carriage return before it is dropped). Faults: an unclosed quote, text after a
-/// closing quote, an empty line.
+/// at a line feed (a carriage return before it is dropped); empty lines are skipped, as the game
+/// skips them. Faults: an unclosed quote, text after a closing quote.
 std::vector<CsvRow> ReadCsv(const std::string& text, const std::string& shown);
 
 /// The language table once checked: its header names every language, and its keys.

@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cstring>
+#include <functional>
 #include <pugixml.hpp>
 #include <system_error>
+#include <unordered_set>
 
 #include "platform/text/format.h"
 #include "platform/text/utf8.h"
@@ -157,6 +159,33 @@ void Write(std::string& out, pugi::xml_node root, bool indent) {
     }
 }
 
+void MendUtf8(const char* value, const std::function<void(const char*)>& set) {
+    // The text was valid before parsing, so only a reference to a surrogate or to a value past
+    // U+10FFFF can have left a broken sequence.
+    const std::string_view text(value);
+    std::string mended = Utf8Sanitize(std::string(text));
+    if (mended != text) {
+        set(mended.c_str());
+    }
+}
+
+// Empty when the node is sound.
+std::string CheckNode(pugi::xml_node n) {
+    if (IsText(n)) {
+        MendUtf8(n.value(), [&](const char* v) { n.set_value(v); });
+        return {};
+    }
+    // A set, since a hostile element may carry hundreds of thousands of attributes.
+    std::unordered_set<std::string_view> names;
+    for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+        if (!names.insert(a.name()).second) {
+            return Format("<{0}> has the attribute {1} twice", n.name(), a.name());
+        }
+        MendUtf8(a.value(), [&](const char* v) { a.set_value(v); });
+    }
+    return {};
+}
+
 XmlParseResult Fail(std::string_view text, size_t offset, std::string_view what) {
     XmlParseResult r;
     r.offset = std::min(offset, text.size());
@@ -211,14 +240,23 @@ void XmlElement::SetAttribute(std::string_view name, std::string_view value) {
     a.set_value(Clean(value).c_str());
 }
 
-void XmlElement::SetAttribute(std::string_view name, int value) {
-    SetAttribute(name, std::to_string(value));
-}
+namespace {
 
-void XmlElement::SetAttribute(std::string_view name, float value) {
+template <class Number>
+std::string Shortest(Number value) {
     char buffer[32];
     const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value);
-    SetAttribute(name, std::string_view(buffer, r.ec == std::errc() ? r.ptr - buffer : 0));
+    return std::string(buffer, r.ec == std::errc() ? r.ptr - buffer : 0);
+}
+
+}  // namespace
+
+void XmlElement::SetAttribute(std::string_view name, float value) {
+    SetAttribute(name, Shortest(value));
+}
+
+void XmlElement::SetAttribute(std::string_view name, double value) {
+    SetAttribute(name, Shortest(value));
 }
 
 void XmlElement::SetAttribute(std::string_view name, bool value) {
@@ -379,10 +417,16 @@ XmlParseResult XmlDocument::Parse(std::string_view text, const XmlLimits& limits
         return Fail(clean, 0, roots == 0 ? "no root element" : "more than one root element");
     }
 
-    // Walks the tree without recursion to find its depth.
+    // Walks the tree without recursion: it checks the depth and that no element repeats an
+    // attribute, and mends values that character references made invalid UTF-8 (a surrogate).
     int depth = 0;
     pugi::xml_node n = doc_->document_element();
     while (n) {
+        std::string fault = CheckNode(n);
+        if (!fault.empty()) {
+            doc_->reset();
+            return Fail(clean, 0, fault);
+        }
         if (n.first_child()) {
             n = n.first_child();
             if (++depth > limits.maxDepth) {

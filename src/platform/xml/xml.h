@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -60,9 +61,14 @@ public:
     void SetAttribute(std::string_view name, const std::string& value) {
         SetAttribute(name, std::string_view(value));
     }
-    /// In decimal; a float in its shortest form that reads back the same.
-    void SetAttribute(std::string_view name, int value);
+    /// In decimal; a floating-point number in its shortest form that reads back the same.
+    template <class Integer,
+              std::enable_if_t<std::is_integral_v<Integer> && !std::is_same_v<Integer, bool>, int> = 0>
+    void SetAttribute(std::string_view name, Integer value) {
+        SetAttribute(name, std::string_view(std::to_string(value)));
+    }
     void SetAttribute(std::string_view name, float value);
+    void SetAttribute(std::string_view name, double value);
     /// As "true" or "false".
     void SetAttribute(std::string_view name, bool value);
     bool RemoveAttribute(std::string_view name);

@@ -1,0 +1,147 @@
+#include "host/common/curl_http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+
+namespace host {
+
+class CurlRequest final : public platform::HttpRequest {
+public:
+    CurlRequest(CurlHttp* owner, std::string body) : owner_(owner), body_(std::move(body)) {}
+    ~CurlRequest() override {
+        if (easy_ != nullptr) {
+            curl_easy_cleanup(easy_);
+        }
+    }
+    bool Done() const override { return done_; }
+    const std::string& Error() const override { return error_; }
+    int Status() const override { return status_; }
+    const std::string& Text() const override { return text_; }
+    void Abort() override {
+        if (!done_) {
+            done_ = true;
+            error_ = "aborted";
+            if (owner_ != nullptr) {
+                owner_->Drop(this);
+            }
+        }
+    }
+
+    static size_t Receive(char* data, size_t size, size_t count, void* self) {
+        static_cast<CurlRequest*>(self)->text_.append(data, size * count);
+        return size * count;
+    }
+
+    CurlHttp* owner_;
+    CURL* easy_ = nullptr;
+    std::string body_;
+    std::string text_;
+    std::string error_;
+    int status_ = 0;
+    bool done_ = false;
+    char errorBuffer_[CURL_ERROR_SIZE] = {};
+};
+
+std::string EncodeForm(const platform::Http::Fields& fields) {
+    std::string body;
+    for (const auto& [name, value] : fields) {
+        if (!body.empty()) {
+            body += '&';
+        }
+        body += platform::Http::Escape(name) + "=" + platform::Http::Escape(value);
+    }
+    return body;
+}
+
+CurlHttp::CurlHttp() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    multi_ = curl_multi_init();
+}
+
+CurlHttp::~CurlHttp() {
+    for (auto& r : active_) {
+        curl_multi_remove_handle(static_cast<CURLM*>(multi_), r->easy_);
+        r->owner_ = nullptr;
+        if (!r->done_) {
+            r->done_ = true;
+            r->error_ = "the game is closing";
+        }
+    }
+    active_.clear();
+    curl_multi_cleanup(static_cast<CURLM*>(multi_));
+}
+
+std::shared_ptr<platform::HttpRequest> CurlHttp::Post(const std::string& url, const Fields& fields) {
+    auto request = std::make_shared<CurlRequest>(this, EncodeForm(fields));
+    CURL* easy = curl_easy_init();
+    if (easy == nullptr) {
+        request->done_ = true;
+        request->error_ = "cannot start a transfer";
+        request->owner_ = nullptr;
+        return request;
+    }
+    request->easy_ = easy;
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_POST, 1L);
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request->body_.c_str());
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request->body_.size()));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlRequest::Receive);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request->errorBuffer_);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, request.get());
+    if (curl_multi_add_handle(static_cast<CURLM*>(multi_), easy) != CURLM_OK) {
+        request->done_ = true;
+        request->error_ = "cannot start a transfer";
+        request->owner_ = nullptr;
+        return request;
+    }
+    active_.push_back(request);
+    return request;
+}
+
+void CurlHttp::Drop(CurlRequest* request) {
+    auto it = std::find_if(active_.begin(), active_.end(), [&](const auto& r) { return r.get() == request; });
+    if (it == active_.end()) {
+        return;
+    }
+    auto keep = *it;  // the request lives until this function is done with it
+    curl_multi_remove_handle(static_cast<CURLM*>(multi_), request->easy_);
+    request->owner_ = nullptr;
+    active_.erase(it);
+}
+
+void CurlHttp::Poll() {
+    if (active_.empty()) {
+        return;
+    }
+    int running = 0;
+    curl_multi_perform(static_cast<CURLM*>(multi_), &running);
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(static_cast<CURLM*>(multi_), &left)) {
+        if (message->msg != CURLMSG_DONE) {
+            continue;
+        }
+        CurlRequest* request = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&request));
+        if (request == nullptr) {
+            continue;
+        }
+        long status = 0;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
+        request->status_ = static_cast<int>(status);
+        if (message->data.result != CURLE_OK) {
+            request->error_ = request->errorBuffer_[0] != '\0' ? request->errorBuffer_
+                                                               : curl_easy_strerror(message->data.result);
+        } else if (status < 200 || status >= 300) {
+            request->error_ = "the server answered " + std::to_string(status);
+        }
+        request->done_ = true;
+        Drop(request);
+    }
+}
+
+}  // namespace host

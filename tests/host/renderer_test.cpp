@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "fixture.h"
+#include "host/gl/draw_list.h"
+#include "host/gl/gl_renderer.h"
+#include "host/headless/headless_host.h"
+
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+// Counts every allocation of this test program, to show that a steady frame makes none.
+namespace {
+std::atomic<long> allocations{0};
+}
+void* operator new(size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void* operator new[](size_t size) {
+    return operator new(size);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);  // NOLINT
+}
+void operator delete(void* p, size_t) noexcept {
+    std::free(p);  // NOLINT
+}
+
+namespace host {
+namespace {
+
+using platform::Color;
+using platform::Shader;
+using test::AddCamera;
+using test::AddQuad;
+using test::WhiteMaterial;
+
+HeadlessOptions Square(int side = 100) {
+    HeadlessOptions o;
+    o.launch.screenWidth = side;
+    o.launch.screenHeight = side;
+    return o;
+}
+
+const uint8_t* Pixel(const platform::Image& image, int x, int yFromTop) {
+    return image.rgba.data() + (size_t(yFromTop) * image.width + x) * 4;
+}
+
+#define EXPECT_PIXEL(image, x, y, r, g, b)                 \
+    do {                                                   \
+        const uint8_t* p = Pixel(image, x, y);             \
+        EXPECT_NEAR(p[0], r, 2) << "at " << x << "," << y; \
+        EXPECT_NEAR(p[1], g, 2) << "at " << x << "," << y; \
+        EXPECT_NEAR(p[2], b, 2) << "at " << x << "," << y; \
+    } while (0)
+
+TEST(DrawList, SortsStablyCullsAndBatchesRunsOfOneMaterial) {
+    HeadlessHost host(Square());
+    AddCamera();
+    auto a = WhiteMaterial("a"), b = WhiteMaterial("b");
+    // Registration order: a@1, b@0, a@1, a@1 (off screen), b@2, a@0.
+    AddQuad(0, 0, 1, 1, Color::White(), a, 1);
+    AddQuad(0, 0, 1, 1, Color::White(), b, 0);
+    auto& third = AddQuad(2, 2, 3, 3, Color::White(), a, 1);
+    AddQuad(50, 50, 51, 51, Color::White(), a, 1);
+    AddQuad(0, 0, 1, 1, Color::White(), b, 2);
+    AddQuad(4, 4, 5, 5, Color::White(), a, 0);
+    host.Step();
+
+    DrawList list;
+    list.Build(host.GetScene().Renderers(), platform::Bounds{{0, 0, -1}, {10, 10, 1}});
+    EXPECT_EQ(list.Culled(), 1);
+    // Sorted: b@0, a@0, a@1 (first), a@1 (third), b@2: three runs of one material.
+    ASSERT_EQ(list.Batches().size(), 3u);
+    EXPECT_EQ(list.Batches()[0].material, b.get());
+    EXPECT_EQ(list.Batches()[1].material, a.get());
+    EXPECT_EQ(list.Batches()[1].indexCount, 18u);
+    EXPECT_EQ(list.Batches()[2].material, b.get());
+    // Equal orders keep registration order: `first` comes before `third` in the run.
+    auto xAt = [&](uint32_t i) {
+        return list.Vertices()[list.Indices()[list.Batches()[1].firstIndex + i]].x;
+    };
+    EXPECT_FLOAT_EQ(xAt(0), 4);
+    EXPECT_FLOAT_EQ(xAt(6), 0);
+    EXPECT_FLOAT_EQ(xAt(12), 2);
+
+    // Vertices are in world space: moving the object moves them.
+    third.Object().SetLocalPosition({1, 0, 0});
+    list.Build(host.GetScene().Renderers(), platform::Bounds{{0, 0, -1}, {10, 10, 1}});
+    EXPECT_FLOAT_EQ(xAt(12), 3);
+}
+
+TEST(DrawList, CoversNeverShareADrawCall) {
+    HeadlessHost host(Square());
+    AddCamera();
+    auto cover = WhiteMaterial("cover", Shader::Cover);
+    AddQuad(0, 0, 1, 1, Color::White(), cover);
+    AddQuad(2, 2, 3, 3, Color::White(), cover);
+    host.Step();
+    DrawList list;
+    list.Build(host.GetScene().Renderers(), platform::Bounds{{0, 0, -1}, {10, 10, 1}});
+    EXPECT_EQ(list.Batches().size(), 2u);
+}
+
+class Picture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!host.Renderer()) {
+            GTEST_SKIP() << host.RendererError();
+        }
+    }
+    HeadlessHost host{Square()};
+};
+
+TEST_F(Picture, AQuadLandsWhereItShouldWithBlendingInOrder) {
+    AddCamera(Color(0, 0, 1, 1));
+    auto m = WhiteMaterial("m");
+    AddQuad(0, 0, 5, 5, Color(1, 0, 0, 1), m, 0);     // bottom-left quarter, red
+    AddQuad(0, 0, 5, 5, Color(0, 1, 0, 0.5f), m, 1);  // half green over it
+    AddQuad(5, 5, 10, 10, Color(1, 1, 1, 1), m, -1);  // top-right, white ...
+    AddQuad(5, 5, 10, 10, Color(0, 0, 0, 1), m, -2);  // ... drawn over this black one
+    host.Step();
+    const platform::Image image = host.Picture();
+    ASSERT_EQ(image.width, 100);
+    EXPECT_PIXEL(image, 25, 75, 128, 128, 0);  // red under half green, premultiplied blending
+    EXPECT_PIXEL(image, 75, 25, 255, 255, 255);
+    EXPECT_PIXEL(image, 75, 75, 0, 0, 255);  // background
+    EXPECT_PIXEL(image, 25, 25, 0, 0, 255);
+    // The edge lies on the pixel boundary: pixel 49 is in, 50 is out.
+    EXPECT_PIXEL(image, 49, 75, 128, 128, 0);
+    EXPECT_PIXEL(image, 50, 75, 0, 0, 255);
+    EXPECT_EQ(host.Renderer()->Stats().drawCalls, 1);  // one material: one draw call for all four
+}
+
+TEST_F(Picture, TheCoverIsOpenInsideItsRadius) {
+    AddCamera(Color(0, 0, 1, 1));
+    auto cover = WhiteMaterial("cover", Shader::Cover);
+    cover->SetFloat("_Radius", 1.0f);
+    auto& quad = AddQuad(-5, -5, 5, 5, Color(1, 1, 1, 1), cover);
+    quad.Object().SetLocalPosition({5, 5, 0});
+    quad.Object().SetLocalScale({2, 2, 1});  // radius 1 local = 2 world units = 20 pixels
+    host.Step();
+    const platform::Image image = host.Picture();
+    EXPECT_PIXEL(image, 50, 50, 0, 0, 255);  // the centre shows the screen beneath
+    EXPECT_PIXEL(image, 50, 35, 0, 0, 255);
+    EXPECT_PIXEL(image, 50, 25, 255, 255, 255);  // outside the circle, covered
+    EXPECT_PIXEL(image, 5, 5, 255, 255, 255);
+}
+
+TEST_F(Picture, TexturesUploadOnceWithMipmapsAndAgainWhenChanged) {
+    AddCamera();
+    int loads = 0;
+    auto texture = std::make_shared<platform::Texture>(
+        "lazy", 2, 2,
+        [&](platform::Image& out) {
+            ++loads;
+            out = platform::Image{2, 2, std::vector<uint8_t>(16, 255), true};
+            return true;
+        },
+        true);
+    auto m = std::make_shared<platform::Material>("m", Shader::Sprite, texture);
+    AddQuad(0, 0, 10, 10, Color(1, 1, 1, 1), m);
+    host.Step();
+    host.Picture();
+    host.Picture();
+    EXPECT_EQ(loads, 1);
+    EXPECT_FALSE(texture->Loaded());  // the pixels went once the device had them
+    texture->Modify(platform::Image{1, 1, {0, 255, 0, 255}, true});
+    const platform::Image image = host.Picture();
+    EXPECT_PIXEL(image, 50, 50, 0, 255, 0);
+}
+
+TEST_F(Picture, ASteadyFrameAllocatesNothing) {
+    AddCamera();
+    auto a = WhiteMaterial("a"), b = WhiteMaterial("b");
+    for (int i = 0; i < 50; ++i) {
+        AddQuad(i * 0.1f, 0, i * 0.1f + 1, 1, Color::White(), i % 3 ? a : b, i % 7);
+    }
+    host.Step();
+    GlRenderer& renderer = *host.Renderer();
+    const PixelRect rect{0, 0, 100, 100};
+    renderer.DrawScene(host.GetScene(), rect);  // the first frame sizes the lists and uploads
+    renderer.DrawScene(host.GetScene(), rect);
+    const long before = allocations.load();
+    for (int i = 0; i < 10; ++i) {
+        renderer.DrawScene(host.GetScene(), rect);
+    }
+    EXPECT_EQ(allocations.load() - before, 0);
+}
+
+}  // namespace
+}  // namespace host
