@@ -91,11 +91,13 @@ TEST_F(PlayerProfileTest, TheDefaultLanguageFollowsTheDevice) {
 
 TEST_F(PlayerProfileTest, LoadingHandsTheStoredLanguageToTheLoader) {
     profile->SetLanguage(Language::Russian);
+    platform::SceneObject* root = platform::SceneObject::Create("loader");
+    root->SetActive(false);  // holds no content: only its pending language is looked at
+    auto& loader = root->Add<animation::FLALoader>();
     PlayerProfile& again = Reread();
-    std::optional<Language> requested;
-    again.requestLanguage = [&](Language language) { requested = language; };
+    again.loader = &loader;
     again.GetSave();
-    EXPECT_EQ(requested, Language::Russian);
+    EXPECT_EQ(loader.languageToChange, Language::Russian);
 }
 
 TEST_F(PlayerProfileTest, SettersStoreTheWholeDocumentAtOnce) {

@@ -1,27 +1,12 @@
 #include "shell/profile/language.h"
 
-#include <array>
-
 namespace shell {
 
-namespace {
-
-constexpr std::array<const char*, static_cast<size_t>(Language::NumLanguages)> kNames = {
-    "English",           "Spanish", "Italian",  "French", "German", "ChineseTraditional",
-    "ChineseSimplified", "Russian", "Japanese",
-};
-
-}  // namespace
-
-const char* LanguageName(Language language) {
-    const auto i = static_cast<size_t>(language);
-    return i < kNames.size() ? kNames[i] : "NumLanguages";
-}
-
 std::optional<Language> LanguageFromName(std::string_view name) {
-    for (size_t i = 0; i < kNames.size(); ++i) {
-        if (name == kNames[i]) {
-            return static_cast<Language>(i);
+    for (int i = 0; i < static_cast<int>(Language::NumLanguages); ++i) {
+        const auto language = static_cast<Language>(i);
+        if (name == animation::FLALoader::LanguageName(language)) {
+            return language;
         }
     }
     if (name == "NumLanguages") {

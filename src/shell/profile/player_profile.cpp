@@ -116,7 +116,7 @@ PlayerProfile::PlayerProfile(const PlayerProfile& other)
       saveData(other.saveData),
       console(other.console),
       interstitialLives(other.interstitialLives),
-      requestLanguage(other.requestLanguage),
+      loader(other.loader),
       clock(other.clock) {}
 
 SaveData* PlayerProfile::Store() {
@@ -155,8 +155,8 @@ void PlayerProfile::Load() {
     } else {
         ResetProgress();
     }
-    if (requestLanguage) {
-        requestLanguage(GetLanguage());
+    if (animation::FLALoader* fla = loader.Get()) {
+        fla->languageToChange = GetLanguage();  // applied in the loader's next frame
     }
 }
 
@@ -232,7 +232,11 @@ Language PlayerProfile::GetLanguage() {
 }
 
 void PlayerProfile::SetLanguage(Language language) {
-    SetTextAttribute(kLanguage, std::string(LanguageName(language)));
+    if (language == Language::NumLanguages) {
+        SetTextAttribute(kLanguage, std::string("NumLanguages"));
+    } else {
+        SetTextAttribute(kLanguage, std::string(animation::FLALoader::LanguageName(language)));
+    }
 }
 
 bool PlayerProfile::IsMusicEnabled() {

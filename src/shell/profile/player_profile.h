@@ -48,8 +48,8 @@ public:
     bool console = false;
     /// The advertising manager's interstitial lives; the advert counter starts one above it.
     int interstitialLives = 7;
-    /// Hands a language to the animation loader as its pending change, applied in its next frame.
-    std::function<void(Language)> requestLanguage;
+    /// The animation loader, whose pending language the profile sets when it loads.
+    platform::Handle<animation::FLALoader> loader;
     /// The wall clock of the prompt times; the system's when none is set.
     std::function<WallClock::time_point()> clock;
 
