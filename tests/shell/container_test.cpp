@@ -117,6 +117,10 @@ struct Damage {
     size_t entriesKept;
 };
 
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.what;
+}
+
 class DamagedContainerTest : public ::testing::TestWithParam<Damage> {};
 
 void SetInt32(Bytes& file, size_t at, uint32_t value) {

@@ -201,6 +201,10 @@ struct Failure {
     std::function<void(MemoryFiles&)> arm;
 };
 
+void PrintTo(const Failure& failure, std::ostream* out) {
+    *out << failure.what;
+}
+
 class FailedWriteTest : public SaveDataTest, public ::testing::WithParamInterface<Failure> {};
 
 TEST_P(FailedWriteTest, KeepsTheOldContainerAndTheNextPassWritesTheNew) {
