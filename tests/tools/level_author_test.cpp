@@ -109,6 +109,10 @@ TEST(LevelAuthorTest, NeedlessPiecesAreDropped) {
     ASSERT_TRUE(s.found);
     EXPECT_EQ(s.moves.size(), 2u);
     EXPECT_EQ(DrawBoard(pruned), DrawBoard(Board("r . . # . . .\n. . R . . . .\n")));
+    // A kept frame stays even where it changes nothing.
+    Solution framed;
+    const puzzle::LevelDocument kept = DropNeedless(level, SolveOptions{}, framed, OnFrame);
+    EXPECT_EQ(DrawBoard(kept), DrawBoard(level));
 }
 
 TEST(LevelAuthorTest, AStoredSolutionReplaysAndAWrongOneIsRefused) {
