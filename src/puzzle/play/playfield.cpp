@@ -442,7 +442,7 @@ void Playfield::LoadLevel(const std::string& name, const LevelDocument* doc, con
     for (int y = 0; y < kRows; ++y) {
         for (int x = 0; x < kColumns; ++x) {
             for (platform::SceneObject* o : Select(Position(x, y))) {
-                if (auto* soap = o->Get<Soap>()) {
+                if (o->Get<Soap>() != nullptr) {
                     if (auto* face = o->Get<SoapPresenter>()) {
                         face->Init();
                     }

@@ -146,7 +146,7 @@ public:
     bool CanGoBack() const;
     void Retry(bool retryByPlayer) override { restart_.Retry(retryByPlayer); }
     float GetRetryDuration() const override { return 1.0f / retrySpeed; }
-    void ObjectFinished(platform::SceneObject& piece, const Position& cell) override {
+    void ObjectFinished(platform::SceneObject& piece, const Position& /*cell*/) override {
         levelEnd_.ObjectFinished(piece);
     }
     void PickupDust(Dust& dust, Soap* soap) override { levelEnd_.PickupDust(dust, soap); }

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board_drawing.h"
+#include "platform/device/services.h"
+#include "platform/scene/scene.h"
+#include "puzzle/level/level_document.h"
+#include "puzzle/play/doors.h"
+#include "puzzle/play/play_board.h"
+#include "puzzle/play/playfield.h"
+#include "shell/game.h"
+
+namespace puzzle::test {
+
+// The main controller as the board sees it: a loaded level, and a record of what it was told.
+class FakeGame final : public shell::Game {
+    KEL_COMPONENT(FakeGame)
+public:
+    shell::LoadedLevelData loaded;
+    bool inputEnabled = true;
+    bool helpBought = false;
+    int lastPlayed = 0;
+    int retried = 0;
+    struct Finish {
+        bool dust, secret;
+        double time;
+    };
+    std::vector<Finish> finished;
+
+    void EnableInput() override { inputEnabled = true; }
+    void DisableInput() override { inputEnabled = false; }
+    void SetBackButton(shell::ButtonScript*) override {}
+    const shell::LoadedLevelData& LoadedLevel() const override { return loaded; }
+    void LevelFinished(bool dust, bool secret) override {
+        finished.push_back({dust, secret, platform::Scene::Current().Time().time});
+    }
+    void LevelRetried(int, int) override { ++retried; }
+    bool IsHelpBought(int, int) const override { return helpBought; }
+    int LastPlayedCampaignLevel() const override { return lastPlayed; }
+    void SetLastPlayedCampaignLevel(int value) override { lastPlayed = value; }
+    bool LevelStarted(std::function<void()>) override { return false; }
+    bool LevelRestated(std::function<void()>) override { return false; }
+    void ShowTopBanner() override {}
+    void HideBanner() override {}
+    void PlayFallout() override {}
+    bool AskForRate() override { return false; }
+    void NextCampaignLevel() override {}
+};
+
+// The in-level bar, counting its help offers and keeping the help's state.
+class FakeMenu final : public IngameMenu {
+    KEL_COMPONENT(FakeMenu)
+public:
+    int offers = 0;
+    bool active = false;
+    bool paused = false;
+    void Show(bool, bool) override {}
+    void ShowHelpButton(bool, bool) override {}
+    void ShowHelp() override { ++offers; }
+    void HelpStarted() override { active = true; }
+    void PauseHelp() override { paused = true; }
+    void ResumeHelp() override { paused = false; }
+    bool IsHelpActive() const override { return active; }
+    bool IsHelpPaused() const override { return paused; }
+    void UpdateDots() override {}
+};
+
+// The finish host, keeping when and what it was asked to show.
+class FakeFinish final : public GameFinishScreen {
+    KEL_COMPONENT(FakeFinish)
+public:
+    double shownAt = -1;
+    bool secret = false;
+    int dusts = 0;
+    void Hide() override {}
+    void SetCampaignLevel(const std::string&) override {}
+    void ShowAdLoading() override {}
+    void HideAdLoading() override {}
+    void SetStars(bool, bool s, std::span<Dust* const> d) override { Shown(s, d); }
+    void ShowCloudFinished(bool, bool s, std::span<Dust* const> d) override { Shown(s, d); }
+    void ShowHelpShop() override {}
+    bool CampaignFinishShown(int) const override { return shownAt >= 0; }
+
+private:
+    void Shown(bool s, std::span<Dust* const> d) {
+        shownAt = platform::Scene::Current().Time().time;
+        secret = s;
+        dusts = static_cast<int>(d.size());
+    }
+};
+
+// The play board without art on a scene of its own, stepped at 60 frames a second.
+class PlayFixture {
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    explicit PlayFixture(bool console = false);
+    ~PlayFixture();
+
+    /// Loads a drawn level (see board_drawing.h) as the given kind and starts its opening.
+    void Load(std::string_view drawing, shell::LoadedLevelData::MapType type = shell::LoadedLevelData::Cloud,
+              const ValidationData* solution = nullptr);
+    void Load(const LevelDocument& level, shell::LoadedLevelData::MapType type);
+    void Run(int frames);
+    /// Runs until nothing moves and no restart or level end runs (at most a minute).
+    void Settle();
+    /// Swipes from the soap on the cell by a board direction, as a finger would.
+    void Swipe(const Position& cell, Direction boardDirection);
+    Soap* SoapAt(const Position& cell) const;
+    double Now() const { return scene.Time().time; }
+
+    platform::Services services;
+    platform::Scene scene;
+    FakeGame* game = nullptr;
+    FakeMenu* menu = nullptr;
+    FakeFinish* finish = nullptr;
+    PlayBoard board;
+    Playfield* playfield = nullptr;
+};
+
+}  // namespace puzzle::test
