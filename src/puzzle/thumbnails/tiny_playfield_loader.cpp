@@ -29,9 +29,9 @@ void EnableDrawing(SceneObject& object, bool enabled) {
 }
 }  // namespace
 
-TinyPlayfieldLoader::Figures& TinyPlayfieldLoader::Pool() {
+TinyPlayfieldLoader::Parked& TinyPlayfieldLoader::Pool() {
     // Shared by every thumbnail of the scene, and emptied when the scene ends.
-    static Figures pool;
+    static Parked pool;
     static platform::Scene* owner = nullptr;
     if (platform::Scene* scene = platform::Scene::CurrentOrNull(); scene != nullptr && scene != owner) {
         owner = scene;
@@ -45,7 +45,7 @@ TinyPlayfieldLoader::Figures& TinyPlayfieldLoader::Pool() {
 }
 
 SceneObject* TinyPlayfieldLoader::CreateObject(SceneObject& templateObject) {
-    auto& parked = Pool()[&templateObject];
+    auto& parked = Pool()[templateObject.Name()];
     SceneObject* figure = nullptr;
     while (!parked.empty() && figure == nullptr) {
         figure = parked.front().Get();
@@ -199,13 +199,13 @@ void TinyPlayfieldLoader::Hide() {
             EnableDrawing(*child, false);
         }
     }
-    Figures& pool = Pool();
+    Parked& pool = Pool();
     for (auto& [templateObject, shown] : createdObjects) {
         for (auto& h : shown) {
             if (SceneObject* figure = h.Get()) {
                 figure->SetActive(false);
                 figure->SetParent(nullptr, false);
-                pool[templateObject].push_back(h);
+                pool[templateObject->Name()].push_back(h);
             }
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -28,8 +29,10 @@ public:
     int HighestSoapColor() const { return highestSoapColor; }
     /// The figures shown now, by template.
     const Figures& Shown() const { return createdObjects; }
-    /// Parked figures of all thumbnails.
-    static const Figures& SharedPool() { return Pool(); }
+    /// Parked figures of all thumbnails, by the name of their template: every thumbnail has
+    /// templates of its own, and a figure goes to whichever thumbnail needs one of its kind next.
+    using Parked = std::map<std::string, std::vector<platform::Handle<platform::SceneObject>>>;
+    static const Parked& SharedPool() { return Pool(); }
 
     platform::SceneObject* AddSoap(const Position& cell, int color);
     platform::SceneObject* AddWall(const Position& cell, int color);
@@ -49,7 +52,7 @@ public:
     void OnEnable() override { Hide(); }
 
 private:
-    static Figures& Pool();
+    static Parked& Pool();
     platform::SceneObject* Figure(const char* path, const Position& cell, float frame = -1.0f);
 
     Figures createdObjects;
