@@ -29,7 +29,8 @@ TEST(SoapFaceTest, AStandingSoapWatchesASliderThenBlinksNoEarlierThanASecondLate
     EXPECT_TRUE(watcher.IsShown(Face::Base));
     for (int frame = 0; frame < 55; ++frame) {
         play.Run(1);
-        ASSERT_FALSE(watcher.IsShown(Face::Blink)) << "blinked " << frame << " frames after the slider stopped";
+        ASSERT_FALSE(watcher.IsShown(Face::Blink))
+            << "blinked " << frame << " frames after the slider stopped";
     }
 }
 

@@ -13,10 +13,10 @@ namespace {
 using animation::Fla::SymbolInstance;
 using platform::SceneObject;
 
-constexpr const char* kFigures[] = {"soap_tiny_C.xml",   "wall_tiny_C.xml",      "wall_col_tiny_C.xml",
-                                    "soaptarget_tiny_C.xml", "dust_tiny_C.xml",  "hole_tiny_C.xml",
-                                    "teleport_tiny_C.xml", "wall_tpaper_tiny_C.xml", "wall_ybrush_tiny_C.xml",
-                                    "flow_tiny_C.xml"};
+constexpr const char* kFigures[] = {
+    "soap_tiny_C.xml",        "wall_tiny_C.xml", "wall_col_tiny_C.xml", "soaptarget_tiny_C.xml",
+    "dust_tiny_C.xml",        "hole_tiny_C.xml", "teleport_tiny_C.xml", "wall_tpaper_tiny_C.xml",
+    "wall_ybrush_tiny_C.xml", "flow_tiny_C.xml"};
 
 // A list row's thumbnail: the loader and its figure templates under "Layer 2".
 TinyPlayfieldLoader& Thumbnail(const char* name) {
@@ -66,7 +66,8 @@ TEST(ThumbnailTest, DrawsAFigureAPieceAndSharesOnePoolAcrossThumbnails) {
     EXPECT_EQ(Shown(first, "teleport_tiny_C.xml").size(), 2u) << "both ends";
     EXPECT_EQ(Shown(first, "flow_tiny_C.xml")[0]->Get<SymbolInstance>()->FirstFrame(), 3.0f) << "East";
     EXPECT_EQ(Shown(first, "wall_col_tiny_C.xml")[0]->Get<SymbolInstance>()->FirstFrame(), 2.0f);
-    EXPECT_EQ(Shown(first, "wall_ybrush_tiny_C.xml")[0]->LocalRotationZ(), 0.0f) << "heading South: not turned";
+    EXPECT_EQ(Shown(first, "wall_ybrush_tiny_C.xml")[0]->LocalRotationZ(), 0.0f)
+        << "heading South: not turned";
     int drawn = 0;
     for (const auto& [tmpl, list] : first.Shown()) {
         drawn += static_cast<int>(list.size());
