@@ -65,7 +65,18 @@ TEST(PlayScreenTest, DrawsALevelAndASoapsMove) {
             host.SavePng(std::string(folder) + "/play-move-" + std::to_string(i) + ".png");
         }
     }
-    EXPECT_FALSE(made.playfield->Soaps().empty());
+    // The blue soap slides off the board: the cover closes, the level is rebuilt, the cover opens.
+    host.Step(120);
+    for (puzzle::Soap* soap : made.playfield->Soaps()) {
+        if (soap->GetColor() == 1) {
+            made.playfield->MoveSoap(*soap, puzzle::East);
+        }
+    }
+    ASSERT_TRUE(host.StepUntil([&] { return made.playfield->GetRestart().Running(); }, 240));
+    ASSERT_TRUE(made.playfield->fade);
+    EXPECT_TRUE(host.StepUntil([&] { return made.playfield->fade->Object().ActiveSelf(); }, 120));
+    EXPECT_TRUE(host.StepUntil([&] { return made.playfield->CanGoBack(); }, 600)) << "uncovered again";
+    EXPECT_EQ(made.playfield->GetRestart().Restarts(), 1);
 }
 
 }  // namespace

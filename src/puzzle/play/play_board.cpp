@@ -1,5 +1,6 @@
 #include "puzzle/play/play_board.h"
 
+#include "animation/fade/fade_script.h"
 #include "animation/library/fla_loader.h"
 #include "animation/library_reader.h"
 #include "animation/player/symbol_instance.h"
@@ -37,6 +38,10 @@ constexpr glm::vec3 kCameraPosition{36, 56.8f, -10};
 constexpr float kCameraHalfHeight = 56.8f;
 constexpr glm::vec3 kConsoleCameraPosition{64, 36, -10};
 constexpr float kConsoleCameraHalfHeight = 36;
+constexpr glm::vec3 kScreenCentre{360, -568, 0};
+constexpr glm::vec3 kConsoleScreenCentre{640, -360, 0};
+/// The cover draws above everything on the screen.
+constexpr int kCoverOrder = 30000;
 constexpr glm::vec3 kStageScale{0.1f, -0.1f, 1};
 /// The board draws below the popups and the cover.
 constexpr int kBoardOrder = 20000;
@@ -70,6 +75,39 @@ struct Builder {
     }
 };
 }  // namespace
+
+/// The board's cover for restarts, centred on the screen in world units like every cover.
+void AddCover(animation::FLALoader& loader, Playfield& board) {
+    const auto background = loader.FindSymbol("fade_background.xml");
+    const auto bubble = loader.FindSymbol("fade_bubble.xml");
+    const auto water = loader.FindSprite("", loader.FLA() + "_fade_water");
+    if (!background || !bubble || !water) {
+        return;
+    }
+    const bool console = Position::Turned();
+    auto* cover = SceneObject::Create("fade", board.Object().Parent());
+    cover->SetLocalPosition(console ? kConsoleScreenCentre : kScreenCentre);
+    cover->SetLocalScale({1 / kStageScale.x, 1 / kStageScale.y, 1});
+    auto* backgroundObject = SceneObject::Create("fade_background", cover);
+    auto& backgroundPlayer = backgroundObject->Add<SymbolInstance>();
+    backgroundPlayer.symbol = background;
+    backgroundPlayer.loader = &loader;
+    backgroundPlayer.renderOrder = kCoverOrder;
+    auto* upright = SceneObject::Create("bubble_upright", cover);
+    upright->SetLocalScale({1, -1, 1});
+    auto* bubbleObject = SceneObject::Create("fade_bubble", upright);
+    auto& bubblePlayer = bubbleObject->Add<SymbolInstance>();
+    bubblePlayer.symbol = bubble;
+    bubblePlayer.loader = &loader;
+    bubblePlayer.renderOrder = kCoverOrder + 20;
+    auto& fade = cover->Add<animation::FadeScript>();
+    fade.bgObj = backgroundObject;
+    fade.bubble = bubbleObject;
+    fade.mat = std::make_shared<platform::Material>("cover", platform::Shader::Cover,
+                                                    water->Second->material->GetTexture());
+    cover->SetActive(false);
+    board.fade = &fade;
+}
 
 /// The play screen drawn from the library: its symbol expanded into layers, the templates found
 /// by their instance names and given their rules and faces.
@@ -179,6 +217,7 @@ bool BuildFromLibrary(animation::FLALoader& loader, Playfield& board, PlayBoard&
             }
         }
     }
+    AddCover(loader, board);
     return static_cast<bool>(t.soap);
 }
 
