@@ -674,63 +674,92 @@ def tiny():
 
 # ---------------------------------------------------------------- the six bathrooms
 
+# Where the water and the board lie: the phone (cell (0, 0) at (95.85, -919), 7 x 9 cells, water
+# for every screen from 3:4 to 9:21) and the console (the board turned: 9 x 7 cells from
+# (288, -624), a 16:9 screen).
+LAYOUTS = [
+    dict(suffix="", water=(-70, -1320, 860, 1500), cols=7, rows=9, x0=51.85, y0=-963, scale=0.5),
+    dict(suffix="_console", water=(-20, -740, 1320, 760), cols=9, rows=7, x0=244, y0=-668, scale=0.5),
+]
+
+ACCENTS = {
+    "bath": '<g fill="none" stroke="#9fd6ea" stroke-width="2" opacity=".7"><circle r="6"/><circle cx="10" cy="-8" r="3.5"/></g>',
+    "spa": ('<g fill="#d9c2f2" opacity=".8">' + "".join(
+        f'<circle cx="{5 * math.cos(a * math.pi / 2.5):.1f}" cy="{5 * math.sin(a * math.pi / 2.5):.1f}" r="3.6"/>' for a in range(5))
+        + '</g><circle r="2.6" fill="#fff3b0"/>'),
+    "seaside": '<g fill="#e9cf9c"><circle r="2"/><circle cx="8" cy="4" r="1.4"/><circle cx="-7" cy="6" r="1.6"/><circle cx="3" cy="-7" r="1.2"/></g>',
+    "jungle": f'<g transform="scale(.7)" opacity=".55"><path d="{LEAF}" fill="#8fd3a6"/></g>',
+    "night": f'<g transform="scale(.55)" opacity=".7"><path d="{STAR}" fill="#b9c2f2"/></g>',
+    "workshop": "",
+}
+
+
 def bathrooms():
     f = "bathroom"
-    rnd = random.Random(7)
-    for b, bath in enumerate(BATHS):
-        w0, w1, w2 = bath["water"]
-        t0, t1, grout = bath["tiles"]
-        side, rim = bath["slab"]
-        name = bath["name"]
-        # Water: covers every screen from 3:4 to 9:21 (stage x -70..790, y -1320..180).
-        defs = (f'<linearGradient id="water" x2="0" y2="1"><stop stop-color="{w0}"/><stop offset=".5" stop-color="{w1}"/>'
-                f'<stop offset="1" stop-color="{w2}"/></linearGradient>'
-                '<radialGradient id="sun" cx=".2" cy=".1" r=".6"><stop stop-color="#fff" stop-opacity=".35"/>'
-                '<stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>')
-        body = '<rect x="-70" y="-1320" width="860" height="1500" fill="url(#water)"/>'
-        body += '<rect x="-70" y="-1320" width="860" height="1500" fill="url(#sun)"/>'
-        waves = []
-        for _ in range(26):
-            x = rnd.uniform(-60, 740)
-            y = rnd.uniform(-1310, 170)
-            if -1000 < y < -140 and 30 < x < 690:
-                continue
-            wl = rnd.uniform(16, 28)
-            waves.append(f"M{x:.0f} {y:.0f}q{wl / 2:.0f}-{wl / 4:.0f} {wl:.0f} 0t{wl:.0f} 0")
-        body += (f'<g fill="none" stroke="{bath["ripple"]}" stroke-opacity=".16" stroke-width="5" stroke-linecap="round">'
-                 f'<path d="{"".join(waves)}"/></g>')
-        if name == "night":  # starlight dancing on the water
-            stars = "".join(f'<circle cx="{rnd.uniform(-60, 780):.0f}" cy="{rnd.uniform(-1310, 170):.0f}" r="{rnd.uniform(1, 2.6):.1f}"/>'
-                            for _ in range(70))
-            body += f'<g fill="#fff8d6" opacity=".7">{stars}</g>'
-            body += ('<g transform="translate(640 -1060)"><circle r="46" fill="#fff8d6" opacity=".18"/>'
-                     '<path d="M-20-26a34 34 0 1 0 40 44 28 28 0 1 1-40-44Z" fill="#fff3b8" opacity=".85"/></g>')
-        if name == "workshop":  # blueprint grid under the water
-            lines = "".join(f"M{x} -1320V180" for x in range(-70, 800, 44)) + "".join(f"M-70 {y}H790" for y in range(-1320, 190, 44))
-            body += f'<path d="{lines}" stroke="#fff" stroke-opacity=".12" stroke-width="1.5"/>'
-        svg(f"water_{name}", f, "-70 -1320 860 1500", body, 0.5, defs)
+    for lay in LAYOUTS:
+        rnd = random.Random(7)
+        wx, wy, ww, wh = lay["water"]
+        cols, rows, x0, y0 = lay["cols"], lay["rows"], lay["x0"], lay["y0"]
+        bw, bh = cols * 88, rows * 88
+        for b, bath in enumerate(BATHS):
+            w0, w1, w2 = bath["water"]
+            t0, t1, grout = bath["tiles"]
+            side, rim = bath["slab"]
+            name = bath["name"]
+            defs = (f'<linearGradient id="water" x2="0" y2="1"><stop stop-color="{w0}"/><stop offset=".5" stop-color="{w1}"/>'
+                    f'<stop offset="1" stop-color="{w2}"/></linearGradient>'
+                    '<radialGradient id="sun" cx=".2" cy=".1" r=".6"><stop stop-color="#fff" stop-opacity=".35"/>'
+                    '<stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>')
+            body = f'<rect x="{wx}" y="{wy}" width="{ww}" height="{wh}" fill="url(#water)"/>'
+            body += f'<rect x="{wx}" y="{wy}" width="{ww}" height="{wh}" fill="url(#sun)"/>'
+            waves = []
+            for _ in range(40):
+                x = rnd.uniform(wx + 10, wx + ww - 60)
+                y = rnd.uniform(wy + 10, wy + wh - 10)
+                if y0 - 30 < y < y0 + bh + 30 and x0 - 20 < x < x0 + bw + 10:
+                    continue
+                wl = rnd.uniform(16, 28)
+                waves.append(f"M{x:.0f} {y:.0f}q{wl / 2:.0f}-{wl / 4:.0f} {wl:.0f} 0t{wl:.0f} 0")
+            body += (f'<g fill="none" stroke="{bath["ripple"]}" stroke-opacity=".16" stroke-width="5" stroke-linecap="round">'
+                     f'<path d="{"".join(waves)}"/></g>')
+            if name == "night":  # starlight dancing on the water, and the moon's reflection
+                stars = "".join(f'<circle cx="{rnd.uniform(wx, wx + ww):.0f}" cy="{rnd.uniform(wy, wy + wh):.0f}" r="{rnd.uniform(1, 2.6):.1f}"/>'
+                                for _ in range(int(ww * wh / 18000)))
+                body += f'<g fill="#fff8d6" opacity=".7">{stars}</g>'
+                mx, my = (640, -1060) if not lay["suffix"] else (1160, -560)
+                body += (f'<g transform="translate({mx} {my})"><circle r="46" fill="#fff8d6" opacity=".18"/>'
+                         '<path d="M-20-26a34 34 0 1 0 40 44 28 28 0 1 1-40-44Z" fill="#fff3b8" opacity=".85"/></g>')
+            if name == "workshop":  # blueprint grid under the water
+                lines = ("".join(f"M{x} {wy}V{wy + wh}" for x in range(int(wx), int(wx + ww), 44))
+                         + "".join(f"M{wx} {y}H{wx + ww}" for y in range(int(wy), int(wy + wh), 44)))
+                body += f'<path d="{lines}" stroke="#fff" stroke-opacity=".12" stroke-width="1.5"/>'
+            svg(f"water{lay['suffix']}_{name}", f, f"{wx} {wy} {ww} {wh}", body, lay["scale"], defs)
 
-        # The floor: tiles on a slab afloat, its soft shadow in the water.
-        tile = lambda x, y, c: (f'<rect x="{x + 1.5:.2f}" y="{y + 1.5:.2f}" width="85" height="85" rx="9" fill="{c}"/>'
-                                f'<rect x="{x + 4:.2f}" y="{y + 4:.2f}" width="80" height="80" rx="7" fill="url(#glaze)"/>'
-                                f'<path d="M{x + 9:.2f} {y + 84:.2f}h70q5 0 5-5V{y + 9:.2f}" fill="none" stroke="{grout}" '
-                                'stroke-opacity=".4" stroke-width="2.5" stroke-linecap="round"/>')
-        defs = ('<filter id="soft12" x="-10%" y="-10%" width="120%" height="120%"><feGaussianBlur stdDeviation="12"/></filter>'
-                + '<linearGradient id="glaze" x2="1" y2="1"><stop stop-color="#fff" stop-opacity=".7"/>'
-                '<stop offset=".5" stop-color="#fff" stop-opacity="0"/></linearGradient>')
-        body = (f'<rect x="52" y="-931" width="620" height="795" rx="20" fill="#0b2f66" opacity=".45" filter="url(#soft12)"/>'
-                f'<rect x="49" y="-946" width="622" height="796" rx="16" fill="{side}"/>'
-                f'<rect x="49" y="-966" width="622" height="798" rx="14" fill="{rim}"/>'
-                '<path d="M62-962h596" stroke="#fff" stroke-width="3" stroke-linecap="round" opacity=".6"/>')
-        for y in range(9):
-            for x in range(7):
-                c = t0 if (x + y) % 2 == 0 else t1
-                body += tile(51.85 + x * 88, -963 + y * 88, c)
-        if name == "workshop":
-            body += ('<g fill="none" stroke="#9cc3e0" stroke-width="1.2" opacity=".7">'
-                     + "".join(f'<path d="M{51.85 + x * 88 + 44:.2f} -955v776"/>' for x in range(7))
-                     + "".join(f'<path d="M60 {-963 + y * 88 + 44}h600"/>' for y in range(9)) + '</g>')
-        svg(f"floor_{name}", f, "36 -985 648 860", body, 1, defs)
+            # The floor: tiles on a slab afloat, its soft shadow in the water.
+            tile = lambda x, y, c: (f'<rect x="{x + 1.5:.2f}" y="{y + 1.5:.2f}" width="85" height="85" rx="9" fill="{c}"/>'
+                                    f'<rect x="{x + 4:.2f}" y="{y + 4:.2f}" width="80" height="80" rx="7" fill="url(#glaze)"/>'
+                                    f'<path d="M{x + 9:.2f} {y + 84:.2f}h70q5 0 5-5V{y + 9:.2f}" fill="none" stroke="{grout}" '
+                                    'stroke-opacity=".4" stroke-width="2.5" stroke-linecap="round"/>')
+            defs = ('<filter id="soft12" x="-10%" y="-10%" width="120%" height="120%"><feGaussianBlur stdDeviation="12"/></filter>'
+                    + '<linearGradient id="glaze" x2="1" y2="1"><stop stop-color="#fff" stop-opacity=".7"/>'
+                    '<stop offset=".5" stop-color="#fff" stop-opacity="0"/></linearGradient>')
+            body = (f'<rect x="{x0 + 0.15:.2f}" y="{y0 + 32}" width="{bw + 4}" height="{bh + 3}" rx="20" fill="#0b2f66" opacity=".45" filter="url(#soft12)"/>'
+                    f'<rect x="{x0 - 2.85:.2f}" y="{y0 + 17}" width="{bw + 6}" height="{bh + 4}" rx="16" fill="{side}"/>'
+                    f'<rect x="{x0 - 2.85:.2f}" y="{y0 - 3}" width="{bw + 6}" height="{bh + 6}" rx="14" fill="{rim}"/>'
+                    f'<path d="M{x0 + 10:.2f} {y0 + 1}h{bw - 20}" stroke="#fff" stroke-width="3" stroke-linecap="round" opacity=".6"/>')
+            accent = ACCENTS[name]
+            for y in range(rows):
+                for x in range(cols):
+                    c = t0 if (x + y) % 2 == 0 else t1
+                    tx, ty = x0 + x * 88, y0 + y * 88
+                    body += tile(tx, ty, c)
+                    if accent and (x * 5 + y * 3) % 7 == 2:
+                        body += f'<g transform="translate({tx + 66:.2f} {ty + 64})">{accent}</g>'
+            if name == "workshop":
+                body += ('<g fill="none" stroke="#9cc3e0" stroke-width="1.2" opacity=".7">'
+                         + "".join(f'<path d="M{x0 + x * 88 + 44:.2f} {y0 + 8}v{bh - 16}"/>' for x in range(cols))
+                         + "".join(f'<path d="M{x0 + 8:.2f} {y0 + y * 88 + 44}h{bw - 16}"/>' for y in range(rows)) + '</g>')
+            svg(f"floor{lay['suffix']}_{name}", f, f"{x0 - 16:.2f} {y0 - 22} {bw + 32} {bh + 68}", body, 1, defs)
     props()
 
 

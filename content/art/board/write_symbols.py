@@ -716,27 +716,41 @@ def bathroom_file():
     # Far props: beyond the 9:16 screen, seen only on tall (up to 9:21) and wide (up to 3:4) screens.
     FAR = [("prop_foam", 120, -1230, 1.2, 0), ("prop_foam", 600, 110, 1.3, 0), ("prop_bubbles", 560, -1250, 1, 0),
            ("prop_foam", -40, -760, 1, 90), ("prop_foam", 760, -360, 1, -90), ("prop_bubbles", 160, 120, 0.9, 0)]
+    # The console's screen: the board turned fills the middle; props stand left and right of it.
+    CONSOLE = [(90, -560, 1.5), (110, -150, 1.6), (1180, -140, 1.6), (1190, -420, 1.4), (70, -340, 1.2), (1220, -260, 1.0)]
+    FAR_CONSOLE = [("prop_foam", 40, -700, 1.1, 0), ("prop_foam", 1250, -20, 1.1, 0), ("prop_bubbles", 180, -30, 0.9, 0)]
+    cwater, cfloor, cprops, cfront = Layer("water"), Layer("floor"), Layer("props"), Layer("foam")
     for b, n in enumerate(names):
         water.add(b, 1, [bm(f"water_{n}")])
         floor.add(b, 1, [bm(f"floor_{n}")])
         props.add(b, 1, [bm(p, x, y, scale=s, rot=r) for p, x, y, s, r in P[n] + FAR])
         front.add(b, 1, [bm("prop_foam", 70, -1130, 1, 0), bm("prop_foam", 650, -1138, 1, 0),
                          bm("prop_foam", 50, 4, 1, 0), bm("prop_foam", 676, -4, 1, 0)])
+        cwater.add(b, 1, [bm(f"water_console_{n}")])
+        cfloor.add(b, 1, [bm(f"floor_console_{n}")])
+        cprops.add(b, 1, [bm(p[0], x, y, scale=round(p[3] * k, 2), rot=p[4]) for p, (x, y, k) in zip(P[n], CONSOLE)]
+                   + [bm(p, x, y, scale=s, rot=r) for p, x, y, s, r in FAR_CONSOLE])
+        cfront.add(b, 1, [bm("prop_foam", 1240, -712, 0.9, 0), bm("prop_foam", 30, 0, 0.9, 0)])
     syms = [("bathroom_C", "The water, the board's floor and the props, one bathroom a frame (5: the editor).",
              [props, floor, water]),
-            ("bathroom_front_C", "The foam at the screen's corners, drawn over the board, one bathroom a frame.", [front])]
+            ("bathroom_front_C", "The foam at the screen's corners, drawn over the board, one bathroom a frame.", [front]),
+            ("bathroom_console_C", "The console's bathrooms (1280 x 720, the board turned), frames as bathroom_C.",
+             [cprops, cfloor, cwater]),
+            ("bathroom_front_console_C", "The foam over the console's board, frames as bathroom_C.", [cfront])]
     write("bathrooms.yaml", "The six bathrooms: five chapters and the editor.", syms)
 
 
-def playfield_file():
+def playfield_file(console=False):
     """The play screen: the layers the board fills, top first, and the pool's templates parked
     out of sight to the left (x -1000), where no screen from 3:4 to 9:21 reaches."""
-    PX, PY = -1000, -568
+    PX, PY = (-1000, -360) if console else (-1000, -568)
+    suffix = "_console" if console else ""
+    banner, secret, badge = ((150, -620), (1170, -630), (1170, -500)) if console else ((360, -1010), (632, -1030), (84, -1046))
     L = []
-    L.append(Layer("level name").add(0, 1, [sy("level_name_C", 360, -1010, loop="single", nm="levelName")]))
-    L.append(Layer("secret display").add(0, 1, [sy("secret_display_C", 632, -1030, loop="single", nm="secretDisplay")]))
-    L.append(Layer("hint indicator").add(0, 1, [sy("hint_indicator_C", 84, -1046, loop="single", nm="hint")]))
-    L.append(Layer("front").add(0, 1, [sy("bathroom_front_C", loop="single", nm="colorFront")]))
+    L.append(Layer("level name").add(0, 1, [sy("level_name_C", *banner, loop="single", nm="levelName")]))
+    L.append(Layer("secret display").add(0, 1, [sy("secret_display_C", *secret, loop="single", nm="secretDisplay")]))
+    L.append(Layer("hint indicator").add(0, 1, [sy("hint_indicator_C", *badge, loop="single", nm="hint")]))
+    L.append(Layer("front").add(0, 1, [sy("bathroom_front" + suffix + "_C", loop="single", nm="colorFront")]))
     L.append(Layer("hint").add(0, 1, [sy("help_arrow_C", PX, PY, nm="helpArrow")]))
     L.append(Layer("spaceship").add(0, 1, [sy("spaceship_C", PX, PY, loop="single", nm="spaceship")]))
     L.append(Layer("bubbles").add(0, 1, [sy("bubble_C", PX, PY, loop="single", nm="bubble"),
@@ -760,12 +774,17 @@ def playfield_file():
                                               sy("oneway_C", PX, PY, loop="single", nm="oneway"),
                                               sy("teleport_C", PX, PY, loop="single", nm="teleportL"),
                                               sy("teleport_C", PX, PY, loop="single", nm="teleportR")]))
-    L.append(Layer("bathroom").add(0, 1, [sy("bathroom_C", loop="single", nm="colorBathroom")]))
+    L.append(Layer("bathroom").add(0, 1, [sy("bathroom" + suffix + "_C", loop="single", nm="colorBathroom")]))
+    return ("playfield" + suffix + "_C", None, L)
+
+
+def playfield_files():
     write("playfield.yaml", """
-The play screen, at the phone stage's true geometry (720 x 1136, y from -1136 at the top to 0;
-cell (0, 0) at (95.85, -919), 88 units a cell). Layers, top first; the board's templates wait
-out of sight at (-1000, -568) for the pool to copy them into their layer.""",
-          [("playfield_C", None, L)])
+The play screens. playfield_C: the phone stage at its true geometry (720 x 1136, y from -1136
+at the top to 0; cell (0, 0) at (95.85, -919), 88 units a cell). playfield_console_C: the
+console's 1280 x 720 stage, the board turned (cell (0, 0) at (288, -624), columns running down).
+Layers, top first; the board's templates wait out of sight at x -1000 for the pool to copy them
+into their layer.""", [playfield_file(), playfield_file(console=True)])
 
 
 def preview_file():
@@ -813,9 +832,32 @@ def preview_file():
          Layer("flat").add(0, 1, flat),
          Layer("bathroom").add(0, 1, [sy("bathroom_C", loop="single", first=0)])]
     syms = [("board_preview", None, L)]
+    tiny = lambda x, y: [round(-108.05 + 36.06 * x, 2), round(143.95 - 36.06 * (8 - y), 2)]
+    figs = [("wall_tiny_C", 0, 0, 0), ("wall_tiny_C", 1, 0, 0), ("soap_tiny_C", 2, 2, 0), ("soap_tiny_C", 5, 5, 1),
+            ("soaptarget_tiny_C", 6, 1, 0), ("soaptarget_tiny_C", 4, 8, 1), ("wall_col_tiny_C", 3, 4, 1),
+            ("dust_tiny_C", 3, 0, 0), ("hole_tiny_C", 6, 4, 0), ("teleport_tiny_C", 5, 0, 0), ("teleport_tiny_C", 0, 6, 0),
+            ("wall_tpaper_tiny_C", 1, 4, 0), ("wall_ybrush_tiny_C", 3, 7, 0), ("flow_tiny_C", 4, 3, 2), ("flow_tiny_C", 1, 8, 3),
+            ("soap_tiny_C", 6, 8, 100), ("wall_col_tiny_C", 0, 5, 3)]
+    faces = []
+    k = 0
+    for layer in soap_face():
+        if layer.name == "cheeks":
+            continue
+        for span in layer.spans[:4] if layer.name in ("blink", "doubleblink") else layer.spans[:1]:
+            x = 100 * k
+            parts = [dict(p, pos=[x + p.get("pos", [0, 0])[0], -10 + p.get("pos", [0, 0])[1]]) for p in span["place"]]
+            faces.append(Layer(f"face {k}").add(0, 1, parts + [bm("face_cheeks", x, 2)]))
+            faces.append(Layer(f"body {k}").add(0, 1, [sy("soap_body_bases_C", x, 34, loop="single", first=k % 5)]))
+            k += 1
+    syms.append(("faces_preview", None, faces))
+    syms.append(("thumbnail_preview", None, [
+        Layer("figures").add(0, 1, [dict(sy(n, loop="single", first=f), pos=tiny(x, y)) for n, x, y, f in figs]),
+        Layer("board").add(0, 1, [bm("tiny_board")])]))
     for b in range(6):
         syms.append((f"board_preview_{b}", None, [Layer("bathroom").add(0, 1, [
             sy("bathroom_front_C", loop="single", first=b), sy("bathroom_C", loop="single", first=b)])]))
+        syms.append((f"board_preview_console_{b}", None, [Layer("bathroom").add(0, 1, [
+            sy("bathroom_front_console_C", loop="single", first=b), sy("bathroom_console_C", loop="single", first=b)])]))
     write("preview.yaml", "Stills of the board for looking at its pieces together (no screen shows them).", syms)
 
 
@@ -833,7 +875,7 @@ if __name__ == "__main__":
     hint_banner_file()
     tiny_file()
     bathroom_file()
-    playfield_file()
+    playfield_files()
     preview_file()
     if MISSING:
         print(f"{len(MISSING)} clips are not in content/sounds yet; their spans are silent")
