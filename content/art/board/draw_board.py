@@ -555,16 +555,23 @@ def dust():
 def small_fx():
     f = "fx"
     # A wet soapy streak, one cell long, pointing north (-y) from its cell's centre.
-    svg("trail_segment", f, "-34 -92 68 96",
-        '<defs><linearGradient id="s" x2="0" y2="1"><stop stop-color="#fff" stop-opacity=".55"/>'
-        '<stop offset="1" stop-color="#fff" stop-opacity=".35"/></linearGradient></defs>'
-        '<rect x="-26" y="-90" width="52" height="92" fill="url(#s)"/>'
-        '<g stroke="#fff" stroke-linecap="round" opacity=".9"><path d="M-13-76v60" stroke-width="4"/><path d="M12-60v44" stroke-width="3"/></g>'
-        '<g fill="none" stroke="#fff" stroke-width="1.6" opacity=".9"><circle cx="-20" cy="-40" r="3.5"/><circle cx="19" cy="-80" r="2.6"/><circle cx="2" cy="-24" r="2"/></g>', 2)
-    svg("trail_start", f, "-40 -30 80 44",
-        '<defs><radialGradient id="p"><stop stop-color="#fff" stop-opacity=".7"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient></defs>'
-        '<ellipse cy="-2" rx="36" ry="22" fill="url(#p)"/>'
-        '<rect x="-26" y="-28" width="52" height="26" fill="#fff" opacity=".4"/>', 2)
+    # The band fades at its sides, and its streaks run on from one cell's piece to the next.
+    band = ('<linearGradient id="s" x2="1"><stop stop-color="#8fd3ee" stop-opacity="0"/>'
+            '<stop offset=".22" stop-color="#8fd3ee" stop-opacity=".45"/><stop offset=".78" stop-color="#8fd3ee" stop-opacity=".45"/>'
+            '<stop offset="1" stop-color="#8fd3ee" stop-opacity="0"/></linearGradient>')
+    svg("trail_segment", f, "-34 -90 68 92",
+        '<rect x="-30" y="-88" width="60" height="88" fill="url(#s)"/>'
+        '<g stroke="#fff" stroke-opacity=".95"><path d="M-13-88v88" stroke-width="4.5"/><path d="M12-88v88" stroke-width="3"/></g>'
+        '<g fill="none" stroke="#6fc1e3" stroke-width="1.8"><circle cx="-21" cy="-40" r="3.5"/><circle cx="21" cy="-72" r="2.6"/><circle cx="1" cy="-20" r="2"/></g>'
+        '<g fill="#fff"><circle cx="-22" cy="-41" r="1"/><circle cx="20" cy="-73" r=".8"/></g>', 2, band)
+    svg("trail_segment_b", f, "-34 -90 68 92",
+        '<rect x="-30" y="-88" width="60" height="88" fill="url(#s)"/>'
+        '<g stroke="#fff" stroke-opacity=".95"><path d="M-13-88v88" stroke-width="4.5"/><path d="M12-88v88" stroke-width="3"/></g>'
+        '<g fill="none" stroke="#6fc1e3" stroke-width="1.8"><circle cx="22" cy="-30" r="3"/><circle cx="-22" cy="-66" r="2.4"/><circle cx="-1" cy="-52" r="2.6"/></g>'
+        '<g fill="#fff"><circle cx="21" cy="-31" r=".9"/><circle cx="-2" cy="-53" r=".8"/></g>', 2, band)
+    svg("trail_start", f, "-34 -2 68 34",
+        '<path d="M-30 0h60v4a30 26 0 0 1-60 0Z" fill="url(#s)"/>'
+        '<g stroke="#fff" stroke-linecap="round" stroke-opacity=".95"><path d="M-13 0v12" stroke-width="4.5"/><path d="M12 0v7" stroke-width="3"/></g>', 2, band)
     defs = ('<radialGradient id="film"><stop offset=".55" stop-color="#fff" stop-opacity=".06"/>'
             '<stop offset=".84" stop-color="#ffd0f2" stop-opacity=".45"/><stop offset=".94" stop-color="#bfe8ff" stop-opacity=".7"/>'
             '<stop offset="1" stop-color="#fff" stop-opacity=".95"/></radialGradient>')

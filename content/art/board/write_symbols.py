@@ -329,8 +329,9 @@ def trail_bubble_file():
     names = ["mentes", "Layer 2", "Layer 3", "Layer 4", "Layer 5", "Layer 6", "Layer 7"]
     for k, n in enumerate(names):  # mentes covers the seventh cell, Layer 7 the first
         cell = 7 - k
-        L.append(Layer(n, visible=False).add(0, 14, [bm("trail_segment", 0, -88 * (cell - 1))], fade))
-    L.append(Layer("Layer 8").add(0, 14, [bm("trail_start")], {"alpha": "0:0.9 13:0 in", "scaleX": "0:1 13:1.3"}))
+        pic = "trail_segment_b" if cell % 2 == 0 else "trail_segment"  # two pieces in turn, so no pattern repeats
+        L.append(Layer(n, visible=False).add(0, 14, [bm(pic, 0, -88 * (cell - 1))], fade))
+    L.append(Layer("Layer 8").add(0, 14, [bm("trail_start")], {"alpha": "0:0.95 4:0.8 13:0 in"}))
     syms.append(("trail_C", """
 A slide's wet trail, drawn pointing north from the cell where the slide began: "Layer 8" is the
 start, "Layer 7" the first cell passed, up to "mentes" for the seventh. Frames 0..13 fade it out.""", L))
