@@ -397,7 +397,7 @@ def target_file():
     syms.append(("target_C", """
 A target: "start" pops the dish up from the floor and ends at rest on the last frame (16).
 The code shows frame colour of tarto_C and tarto_shadow_C; the shadow copy shows "soap shadow".""",
-                 sounds + [glow, body, shadow]))
+                 sounds + [body, shadow]))
     write("targets.yaml", "Targets: the dish where a soap of its colour belongs.", syms)
 
 
@@ -451,15 +451,15 @@ def blocks_file():
                                             ("brush_vertical", 0, 0, 0), ("brush_vertical", 0, 0, -1), ("brush_vertical", 0, 0, 1))):
         sx = [1, 0.92, 0.92, 1, 1.04, 1.04][f]
         sy_ = [1, 1.03, 1.03, 1, 0.94, 0.94][f]
-        b.add(f, 1, [bm(pic, 0, 0, scale=[sx, sy_], rot=rot)])
+        # Dust flies up behind the brush: under it, except below a brush sweeping north.
+        puffs = [bm("brush_dust", -dx * 40, {1: -34, -1: 46, 0: 24}[dy], scale=0.8)] if dx or dy else []
+        b.add(f, 1, ([] if dy < 0 else puffs) + [bm(pic, 0, 0, scale=[sx, sy_], rot=rot)] + (puffs if dy < 0 else []))
         sh.add(f, 1, [bm("brush_shadow", 0, 0)])
-        if dx or dy:
-            puff.add(f, 1, [bm("brush_dust", -dx * 40, 22 - dy * 30 if dy else 24, scale=0.8)])
     snd = [Layer("sfx brush 1", kind="sound").add(0, 1, sound="brush_sweep_1"),
            Layer("sfx brush 2", kind="sound").add(0, 1, sound="brush_sweep_2")]
     syms.append(("brush_C", """
 A scrubbing brush. Frame 0 rests on a row (sweeps east and west), 1 sweeps west, 2 east; 3 rests
-on a column, 4 sweeps north, 5 south. "Layer 1" is the brush, "Layer 2" its shadow.""", snd + [puff, b, sh]))
+on a column, 4 sweeps north, 5 south. "Layer 1" is the brush, "Layer 2" its shadow.""", snd + [b, sh]))
     # Paper roll: frame 0 at rest; push wobbles by direction, and the fall.
     roll, shadow = Layer("Layer 1"), Layer("shadow")
     roll.add(0, 1, [bm("tpaper_roll")], label="rest")
@@ -476,15 +476,18 @@ on a column, 4 sweeps north, 5 south. "Layer 1" is the brush, "Layer 2" its shad
         at += 10
     roll.add(at, 18, [bm("tpaper_roll")], {"y": "0:0 3:-10 out 18:24 in", "scale": "0:1 3:1.06 out 18:0 in",
                                            "rotation": "0:0 18:140 in", "alpha": "0:1 12:1 18:0"}, label="fall")
-    shadow.add(at, 18, [bm("tpaper_shadow")], {"scale": "0:1 18:0 in", "alpha": "0:1 18:0"})
-    fx = Layer("FX").add(at, 18, [sy("fx_splash", 0, 10, loop="once")])
+    shadow.add(at, 18, [sy("tpaper_fall_under_C", loop="once")])
+    under = ("tpaper_fall_under_C", "Under a falling roll: its shadow shrinking and the splash.",
+             [Layer("splash").add(0, 18, [sy("fx_splash", 0, 10, loop="once")]),
+              Layer("shadow").add(0, 18, [bm("tpaper_shadow")], {"scale": "0:1 18:0 in", "alpha": "0:1 18:0"})])
     snd = [Layer("sfx tpaper slide", kind="sound").add(0, 1, sound="floor_roll"),
            Layer("sfx tpaper no slide", kind="sound").add(0, 1, sound="roll_nudge_1").add(1, 1, sound="roll_nudge_2"),
            Layer("sfx tpaper fall", kind="sound").add(at + 1, 1, sound="roll_fall")]
     syms.append(("tpaper_C", """
 A roll of toilet paper. Frame 0 at rest; "push RIGHT", "push LEFT", "push UP" and "push DOWN"
 wobble it after a push; "fall" sinks it into a hole. "Layer 1" is the roll, "shadow" its shadow.""",
-                 snd + [fx, roll, shadow]))
+                 snd + [roll, shadow]))
+    syms.insert(0, under)
     write("blocks.yaml", "The brush and the paper roll: pieces that stand tall and can be pushed.", syms)
 
 
@@ -578,15 +581,18 @@ The hidden secret: a little golden star. Frame 0 at rest (seen in the editor); 1
 pick-up, leaping out of the floor and up towards the display. Layers whose name starts with
 "a" are the secret; "shadow" is its shadow copy's.""", sounds + [glow, star, shadow]))
     disp_b, disp_s = Layer("bubble"), Layer("star")
-    disp_b.add(0, 12, [bm("secret_display_bubble")], {"scale": "0:0 6:1.15 out 9:0.95 inout 12:1 inout"}, label="start")
-    disp_b.add(12, 24, [bm("secret_display_bubble")], {"scale": "0:1 6:1.06 inout 12:1 inout 24:1"})
-    disp_s.add(0, 12, [bm("secret_star", scale=0.8)], {"scale": "0:0 8:1 out 10:0.76 inout 12:0.8", "rotation": "0:-40 8:8 out 12:0"})
-    disp_s.add(12, 24, [bm("secret_star", scale=0.8)], {"scale": "0:0.8 6:0.9 inout 12:0.8 inout 24:0.8",
-                                                        "rotation": "0:0 4:-10 inout 8:10 inout 12:0 inout 24:0"})
-    shine = Layer("shine").add(12, 24, [sy("fx_sparkle_burst", 0, 0, loop="once", scale=0.6)])
+    disp_b.add(0, 1, [bm("secret_display_bubble")])
+    disp_s.add(0, 1, [bm("secret_star", scale=0.8)])
+    disp_b.add(1, 12, [bm("secret_display_bubble")], {"scale": "0:1 3:1.2 out 7:0.94 inout 12:1 inout"})
+    disp_s.add(1, 12, [bm("secret_star")], {"scale": "0:0.8 3:1.05 out 7:0.74 inout 12:0.8 inout",
+                                             "rotation": "0:0 3:-12 out 7:10 inout 12:0 inout"})
+    disp_b.add(13, 24, [bm("secret_display_bubble")], {"scale": "0:1 6:1.04 inout 12:1 inout 24:1"})
+    disp_s.add(13, 24, [bm("secret_star")], {"scale": "0:0.8 6:0.86 inout 12:0.8 inout 24:0.8",
+                                              "rotation": "0:0 4:-6 inout 8:6 inout 12:0 inout 24:0"})
+    shine = Layer("shine").add(3, 24, [sy("fx_sparkle_burst", 0, 0, loop="once")])
     syms.append(("secret_display_C", """
-The found secret at the top of the play screen: pops in, wiggles, and sparkles again each time
-the board replays it.""", [shine, disp_s, disp_b]))
+The found secret at the top of the play screen: frame 0 at rest; played from the start it
+bounces and sparkles (36 frames), as the board does every half minute.""", [shine, disp_s, disp_b]))
     write("secret.yaml", "The hidden secret and its display.", syms)
 
 
