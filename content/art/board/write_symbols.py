@@ -655,15 +655,15 @@ arrow; each layer is the same arrow pointing north, so the turn alone gives the 
     shade = Layer("text shadow")
     cloud = Layer("cloud")
     tw_in = {"scale": "0:0 6:1.14 out 10:0.95 inout 14:1 inout 60:1 66:1.08 inout 72:0 in", "alpha": "0:1 66:1 72:0"}
-    txt = {"text": "level_name", "size": 60, "color": "#ffffff", "box": [-160, -40, 320, 80]}
+    txt = {"text": "level_name", "size": 60, "color": "#2c7be5", "box": [-160, -40, 320, 80]}
     words.add(0, 72, [dict(txt, pos=[0, -8])], tw_in)
     sh = {"text": "LevelName", "size": 60, "color": "#14589c", "box": [-160, -40, 320, 80]}
-    shade.add(0, 72, [dict(sh, pos=[0, -3]), dict(sh, pos=[-3, -6]), dict(sh, pos=[3, -6]), dict(sh, pos=[0, -11])], tw_in)
+    shade.add(0, 72, [dict(sh, pos=[0, -3]), dict(sh, pos=[-1.5, -5]), dict(sh, pos=[1.5, -5])], tw_in)
     cloud.add(0, 72, [bm("banner_cloud")], {"scaleX": "0:0 5:1.1 out 9:0.96 inout 13:1 inout 60:1 66:1.06 inout 72:0 in",
                                             "scaleY": "0:0 5:1.16 out 9:0.94 inout 13:1 inout 60:1 66:1.06 inout 72:0 in"})
     syms.append(("level_name_C", """
-The level-name banner, played once at a campaign level's opening: "level_name" is the white
-number, "LevelName" its blue outline; the code writes "2 - 7" into both.""", [words, shade, cloud]))
+The level-name banner, played once at a campaign level's opening: "level_name" is the blue
+number, "LevelName" its deeper blue shade below; the code writes "2 - 7" into both.""", [words, shade, cloud]))
     write("banner.yaml", "The hint arrow and the level-name banner.", syms)
 
 
@@ -707,17 +707,17 @@ def bathroom_file():
     names = [b["name"] for b in BATHS]
     water, floor, props, front = Layer("water"), Layer("floor"), Layer("props"), Layer("foam")
     P = {
-        "bath": [("prop_duck", 48, -1040, 0.9, 0), ("prop_sponge", 40, -110, 1, -12), ("prop_bubbles", 700, -1110, 0.7, 0),
+        "bath": [("prop_duck", 80, -1050, 0.9, 0), ("prop_sponge", 40, -110, 1, -12), ("prop_bubbles", 700, -1110, 0.7, 0),
                  ("prop_towel", 690, -140, 1, 14), ("prop_bubbles", 700, -560, 0.8, 0), ("prop_duck", 30, -540, 0.6, 0)],
-        "spa": [("prop_candle", 40, -1040, 1, 0), ("prop_lavender", 716, -900, 0.9, 20), ("prop_bottle", 690, -140, 0.9, 10),
+        "spa": [("prop_candle", 80, -1040, 1, 0), ("prop_lavender", 716, -900, 0.9, 20), ("prop_bottle", 690, -140, 0.9, 10),
                 ("prop_candle", 26, -150, 0.8, 0), ("prop_bubbles", 700, -600, 0.8, 0), ("prop_lavender", 20, -560, 0.8, -20)],
-        "seaside": [("prop_lifebuoy", 704, -880, 0.8, -10), ("prop_shell", 40, -130, 1, 10), ("prop_starfish", 36, -1030, 0.9, 12),
+        "seaside": [("prop_lifebuoy", 704, -880, 0.8, -10), ("prop_shell", 40, -130, 1, 10), ("prop_starfish", 80, -1040, 0.9, 12),
                     ("prop_starfish", 690, -120, 0.7, -20), ("prop_shell", 705, -580, 0.6, 30), ("prop_bubbles", 20, -600, 0.7, 0)],
-        "jungle": [("prop_leaf", 30, -1030, 1, 40), ("prop_leaf", 716, -900, 0.9, -140), ("prop_lily", 680, -130, 1, 0),
+        "jungle": [("prop_leaf", 60, -1040, 1, 40), ("prop_leaf", 716, -900, 0.9, -140), ("prop_lily", 680, -130, 1, 0),
                    ("prop_lily", 40, -120, 0.8, 20), ("prop_leaf", 712, -560, 0.7, -60), ("prop_bubbles", 16, -560, 0.7, 0)],
-        "night": [("prop_candle", 40, -1040, 1, 0), ("prop_candle", 40, -140, 1, 0), ("prop_duck", 706, -880, 0.6, 0),
+        "night": [("prop_candle", 80, -1040, 1, 0), ("prop_candle", 40, -140, 1, 0), ("prop_duck", 706, -880, 0.6, 0),
                   ("prop_bubbles", 690, -150, 0.8, 0), ("prop_candle", 712, -580, 0.7, 0), ("prop_bubbles", 14, -560, 0.7, 0)],
-        "workshop": [("prop_ruler", 80, -1050, 0.9, 0), ("prop_pencil", 690, -880, 0.7, 60), ("prop_sponge", 680, -130, 0.8, 10),
+        "workshop": [("prop_ruler", 100, -1050, 0.8, 0), ("prop_pencil", 690, -880, 0.7, 60), ("prop_sponge", 680, -130, 0.8, 10),
                      ("prop_pencil", 50, -120, 0.7, 140), ("prop_bubbles", 700, -600, 0.7, 0), ("prop_duck", 24, -580, 0.6, 0)],
     }
     # Far props: beyond the 9:16 screen, seen only on tall (up to 9:21) and wide (up to 3:4) screens.
@@ -752,11 +752,11 @@ def playfield_file(console=False):
     out of sight to the left (x -1000), where no screen from 3:4 to 9:21 reaches."""
     PX, PY = (-1000, -360) if console else (-1000, -568)
     suffix = "_console" if console else ""
-    banner, secret, badge = ((150, -620), (1170, -630), (1170, -500)) if console else ((360, -1010), (632, -1030), (84, -1046))
+    banner, secret, badge = ((150, -620), (1170, -630), (1170, -500)) if console else ((360, -1040), (632, -1040), (546, -1048))
     L = []
     L.append(Layer("level name").add(0, 1, [sy("level_name_C", *banner, loop="single", nm="levelName")]))
     L.append(Layer("secret display").add(0, 1, [sy("secret_display_C", *secret, loop="single", nm="secretDisplay")]))
-    L.append(Layer("hint indicator").add(0, 1, [sy("hint_indicator_C", *badge, loop="single", nm="hint")]))
+    L.append(Layer("hint indicator").add(0, 1, [sy("hint_indicator_C", *badge, loop="single", scale=0.8, nm="hint")]))
     L.append(Layer("front").add(0, 1, [sy("bathroom_front" + suffix + "_C", loop="single", nm="colorFront")]))
     L.append(Layer("hint").add(0, 1, [sy("help_arrow_C", PX, PY, nm="helpArrow")]))
     L.append(Layer("spaceship").add(0, 1, [sy("spaceship_C", PX, PY, loop="single", nm="spaceship")]))
@@ -818,20 +818,21 @@ def preview_file():
     put(flat, "hole_C", 2, 5, 0)
     for x, y, c in ((6, 1, 0), (4, 8, 1), (6, 8, 2), (2, 7, 3)):
         put(shadows, "target_C", x, y, 16)
-        put(P, "target_C", x, y, 16)
+        put(P, f"preview_target_{c}", x, y)
     put(P, "dust_C", 3, 0, 10)
     put(P, "dust_C", 2, 6, 30)
     put(P, "tpaper_C", 1, 4)
     put(P, "brush_C", 3, 7, 3)
     put(shadows, "brush_C", 3, 7, 3)
-    put(P, "soap_C", 2, 2)
-    put(P, "soap_C", 5, 5)
-    put(P, "soap_C", 6, 8, 60)
-    put(P, "soap_C", 1, 1, 36)
+    put(P, "preview_soap_0", 2, 2)
+    put(P, "preview_soap_1", 5, 5)
+    put(P, "preview_soap_2", 6, 8)
+    put(P, "preview_soap_3", 1, 1)
     cx, cy = cell(5, 5)
     hint = sy("help_arrow_C", round(cx, 2), cy, loop="single", rot=-90)
-    L = [Layer("banner").add(0, 1, [sy("level_name_C", 360, -1010, loop="single", first=20),
-                                    sy("secret_display_C", 632, -1030, loop="single", first=11)]),
+    L = [Layer("banner").add(0, 1, [sy("level_name_C", 360, -1040, loop="single", first=20),
+                                    sy("secret_display_C", 632, -1040, loop="single", first=0),
+                                    sy("hint_indicator_C", 546, -1048, loop="single", first=3, scale=0.8)]),
          Layer("front").add(0, 1, [sy("bathroom_front_C", loop="single", first=0)]),
          Layer("hint").add(0, 1, [hint]),
          Layer("pieces").add(0, 1, P),
@@ -839,6 +840,12 @@ def preview_file():
          Layer("flat").add(0, 1, flat),
          Layer("bathroom").add(0, 1, [sy("bathroom_C", loop="single", first=0)])]
     syms = [("board_preview", None, L)]
+    for c in range(5):
+        syms.append((f"preview_soap_{c}", None, [
+            Layer("face").add(0, 1, [sy("soap_face_mount_C", 0, BASE_Y, loop="single")]),
+            Layer("body").add(0, 1, [sy("soap_body_bases_C", 0, BASE_Y, loop="single", first=c)]),
+            Layer("shadow").add(0, 1, [sy("soap_shadows_C", 0, BASE_Y - 2, loop="single")])]))
+        syms.append((f"preview_target_{c}", None, [Layer("dish").add(0, 1, [sy("tarto_C", loop="single", first=c)])]))
     tiny = lambda x, y: [round(-108.05 + 36.06 * x, 2), round(143.95 - 36.06 * (8 - y), 2)]
     figs = [("wall_tiny_C", 0, 0, 0), ("wall_tiny_C", 1, 0, 0), ("soap_tiny_C", 2, 2, 0), ("soap_tiny_C", 5, 5, 1),
             ("soaptarget_tiny_C", 6, 1, 0), ("soaptarget_tiny_C", 4, 8, 1), ("wall_col_tiny_C", 3, 4, 1),
