@@ -610,6 +610,11 @@ def small_fx():
         '<path d="M-9 6q-9-6-9-15a18 18 0 0 1 36 0q0 9-9 15v5h-18Z" fill="#fff6c4" stroke="#fff" stroke-width="2"/>'
         '<rect x="-8" y="12" width="16" height="6" rx="3" fill="#fff"/>'
         '<path d="M-20-16a26 26 0 0 1 12-8" fill="none" stroke="#fff" stroke-width="3.5" stroke-linecap="round"/>', 2, SHADE)
+    # The selection: four round corners that frame the chosen cell.
+    corners = "".join(f'<path d="M-40-18v-10q0-12 12-12h10" transform="rotate({a})"/>' for a in (0, 90, 180, 270))
+    svg("selection_ring", f, "-50 -50 100 100",
+        f'<g fill="none" stroke-linecap="round" stroke-linejoin="round"><g stroke="#b65e0c" stroke-width="9" opacity=".35" transform="translate(0 2)">{corners}</g>'
+        f'<g stroke="#fff" stroke-width="10">{corners}</g><g stroke="#ffc93c" stroke-width="5">{corners}</g></g>', 2)
     svg("hint_pip", f, "-7 -7 14 14",
         '<circle r="5.5" fill="#fff" stroke="#ffb020" stroke-width="2"/>', 4)
     svg("takeoff_ring", f, "-60 -30 120 60",

@@ -648,6 +648,8 @@ arrow; each layer is the same arrow pointing north, so the turn alone gives the 
     for n in range(5):
         badge.add(n, 1, [bm("hint_badge")])
         pips.add(n, 1, [bm("hint_pip", round(-7 * n + 14 * k, 1), 38) for k in range(n + 1)])
+    sel = Layer("ring").add(0, 24, [bm("selection_ring")], {"scale": "0:1 12:1.08 inout 24:1 inout", "alpha": "0:1 12:0.8 inout 24:1 inout"})
+    syms.append(("selection_C", "The selection marker: four golden corners around a cell, breathing as it loops.", [sel]))
     syms.append(("hint_indicator_C", "The badge of a level that carries its solution: frame = number of soaps - 1.",
                  [pips, badge]))
     # The level-name banner: the chapter and level on a foam cloud, popping in and out.
@@ -759,6 +761,7 @@ def playfield_file(console=False):
     L.append(Layer("hint indicator").add(0, 1, [sy("hint_indicator_C", *badge, loop="single", scale=0.8, nm="hint")]))
     L.append(Layer("front").add(0, 1, [sy("bathroom_front" + suffix + "_C", loop="single", nm="colorFront")]))
     L.append(Layer("hint").add(0, 1, [sy("help_arrow_C", PX, PY, nm="helpArrow")]))
+    L.append(Layer("selection").add(0, 1, [sy("selection_C", PX, PY, nm="selection")]))
     L.append(Layer("spaceship").add(0, 1, [sy("spaceship_C", PX, PY, loop="single", nm="spaceship")]))
     L.append(Layer("bubbles").add(0, 1, [sy("bubble_C", PX, PY, loop="single", nm="bubble"),
                                          sy("glitter_C", PX, PY, loop="single", nm="glitter")]))
@@ -794,7 +797,7 @@ Layers, top first; the board's templates wait out of sight at x -1000 for the po
 into their layer.""", [playfield_file(), playfield_file(console=True)])
 
 
-def preview_file():
+def preview_file(bg=0):
     """A still of a board in play for looking at the pieces together (not used by the game)."""
     def cell(x, y):
         return 95.85 + 88 * x, -919 + 88 * y
@@ -804,12 +807,9 @@ def preview_file():
     def put(layer, name, x, y, first=0, rot=None):
         cx, cy = cell(x, y)
         layer.append(sy(name, round(cx, 2), cy, loop="single", first=first, rot=rot))
-    for x, y, f in ((0, 0, 20), (1, 0, 22), (5, 2, 24), (0, 8, 20)):
-        put(shadows, "wall_C", x, y, f)
-        put(P, "wall_C", x, y, f)
-    for x, y, f in ((3, 4, 4), (0, 5, 12), (4, 5, 14)):
-        put(shadows, "wall_C", x, y, f)
-        put(P, "wall_C", x, y, f)
+    for x, y, f in ((0, 0, 20), (1, 0, 22), (5, 2, 24), (0, 8, 20), (3, 4, 4), (0, 5, 12), (4, 5, 14)):
+        put(shadows, "wall_C", x, y, f + 26 * bg)
+        put(P, "wall_C", x, y, f + 26 * bg)
     put(flat, "teleport_C", 5, 0, 30)
     put(flat, "teleport_C", 0, 6, 60)
     put(flat, "oneway_C", 4, 3, 2)
@@ -833,13 +833,15 @@ def preview_file():
     L = [Layer("banner").add(0, 1, [sy("level_name_C", 360, -1040, loop="single", first=20),
                                     sy("secret_display_C", 632, -1040, loop="single", first=0),
                                     sy("hint_indicator_C", 546, -1048, loop="single", first=3, scale=0.8)]),
-         Layer("front").add(0, 1, [sy("bathroom_front_C", loop="single", first=0)]),
+         Layer("front").add(0, 1, [sy("bathroom_front_C", loop="single", first=bg)]),
          Layer("hint").add(0, 1, [hint]),
          Layer("pieces").add(0, 1, P),
          Layer("shadows").add(0, 1, shadows),
          Layer("flat").add(0, 1, flat),
-         Layer("bathroom").add(0, 1, [sy("bathroom_C", loop="single", first=0)])]
-    syms = [("board_preview", None, L)]
+         Layer("bathroom").add(0, 1, [sy("bathroom_C", loop="single", first=bg)])]
+    syms = [(f"board_preview_in_{bg}", None, L)] if bg else [("board_preview", None, L)]
+    if bg:
+        return syms
     for c in range(5):
         syms.append((f"preview_soap_{c}", None, [
             Layer("face").add(0, 1, [sy("soap_face_mount_C", 0, BASE_Y, loop="single")]),
@@ -872,6 +874,8 @@ def preview_file():
             sy("bathroom_front_C", loop="single", first=b), sy("bathroom_C", loop="single", first=b)])]))
         syms.append((f"board_preview_console_{b}", None, [Layer("bathroom").add(0, 1, [
             sy("bathroom_front_console_C", loop="single", first=b), sy("bathroom_console_C", loop="single", first=b)])]))
+    for b in range(1, 6):
+        syms += preview_file(b)
     write("preview.yaml", "Stills of the board for looking at its pieces together (no screen shows them).", syms)
 
 
