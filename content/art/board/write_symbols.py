@@ -106,7 +106,6 @@ def sy(name, x=0, y=0, loop=None, first=None, scale=None, rot=None, nm=None):
 # ---------------------------------------------------------------- soaps
 
 BASE_Y = 34  # a soap stands on this point below its cell's centre
-PARK = None
 
 
 def soap_face():
