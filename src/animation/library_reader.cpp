@@ -39,7 +39,7 @@ bool ParseFloat(std::string_view text, float& out) {
 }
 
 /// Space-separated numbers.
-std::vector<float> ParseList(std::string_view text, const std::string& where) {
+std::vector<float> ParseList(std::string_view text, std::string_view where) {
     std::vector<float> out;
     size_t at = 0;
     while (at < text.size()) {
@@ -53,13 +53,35 @@ std::vector<float> ParseList(std::string_view text, const std::string& where) {
         }
         float v;
         if (!ParseFloat(text.substr(at, end - at), v)) {
-            throw Refusal{where + ": \"" + std::string(text.substr(at, end - at)) + "\" is not a number"};
+            throw Refusal{std::string(where) + ": \"" + std::string(text.substr(at, end - at)) +
+                          "\" is not a number"};
         }
         out.push_back(v);
         at = end;
     }
     return out;
 }
+
+/// An element's attributes, read in one pass; looking one up does not walk the document again.
+class Attrs {
+public:
+    explicit Attrs(const platform::XmlElement& e) : list_(e.Attributes()) {}
+    std::optional<std::string> Attribute(std::string_view name) const {
+        for (const auto& [key, value] : list_) {
+            if (key == name) {
+                return value;
+            }
+        }
+        return std::nullopt;
+    }
+    std::string AttributeOr(std::string_view name, std::string_view fallback) const {
+        std::optional<std::string> v = Attribute(name);
+        return v ? std::move(*v) : std::string(fallback);
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> list_;
+};
 
 class Reader {
 public:
@@ -77,10 +99,12 @@ public:
             if (name == "atlas") {
                 lib.atlases.push_back(ReadAtlas(e));
             } else if (name == "bitmap") {
-                lib.bitmaps.push_back({Required(e, "key", "bitmap"), e.AttributeOr("value", "")});
+                const Attrs a(e);
+                lib.bitmaps.push_back({Required(a, "key", "bitmap"), a.AttributeOr("value", "")});
             } else if (name == "sound") {
-                const std::string soundName = Required(e, "name", "sound");
-                const std::string file = Required(e, "file", "sound " + soundName);
+                const Attrs a(e);
+                const std::string soundName = Required(a, "name", "sound");
+                const std::string file = Required(a, "file", "sound " + soundName);
                 std::string path = content_ != nullptr ? content_->PathOf(file) : std::string();
                 lib.sounds.push_back(
                     std::make_shared<platform::AudioClip>(soundName, path.empty() ? file : path));
@@ -93,8 +117,7 @@ public:
     }
 
 private:
-    static std::string Required(const platform::XmlElement& e, std::string_view attribute,
-                                const std::string& what) {
+    static std::string Required(const Attrs& e, std::string_view attribute, const std::string& what) {
         std::optional<std::string> v = e.Attribute(attribute);
         if (!v || v->empty()) {
             throw Refusal{what + " has no " + std::string(attribute)};
@@ -102,7 +125,7 @@ private:
         return *v;
     }
 
-    static float Number(const platform::XmlElement& e, std::string_view attribute, float fallback,
+    static float Number(const Attrs& e, std::string_view attribute, float fallback,
                         const std::string& where) {
         std::optional<std::string> v = e.Attribute(attribute);
         if (!v) {
@@ -115,8 +138,7 @@ private:
         return out;
     }
 
-    static int Integer(const platform::XmlElement& e, std::string_view attribute, int fallback,
-                       const std::string& where) {
+    static int Integer(const Attrs& e, std::string_view attribute, int fallback, const std::string& where) {
         const float v = Number(e, attribute, static_cast<float>(fallback), where);
         if (v != static_cast<float>(static_cast<int>(v))) {
             throw Refusal{where + ": " + std::string(attribute) + " is not a whole number"};
@@ -124,7 +146,7 @@ private:
         return static_cast<int>(v);
     }
 
-    static bool Flag(const platform::XmlElement& e, std::string_view attribute, bool fallback) {
+    static bool Flag(const Attrs& e, std::string_view attribute, bool fallback) {
         std::optional<std::string> v = e.Attribute(attribute);
         if (!v) {
             return fallback;
@@ -133,13 +155,13 @@ private:
     }
 
     /// A vector attribute of up to `n` numbers; the missing ones keep their defaults.
-    static glm::vec3 Vector(const platform::XmlElement& e, std::string_view attribute, glm::vec3 fallback,
+    static glm::vec3 Vector(const Attrs& e, std::string_view attribute, glm::vec3 fallback,
                             const std::string& where) {
         std::optional<std::string> v = e.Attribute(attribute);
         if (!v) {
             return fallback;
         }
-        const std::vector<float> values = ParseList(*v, where + " " + std::string(attribute));
+        const std::vector<float> values = ParseList(*v, attribute);
         if (values.size() > 3) {
             throw Refusal{where + ": " + std::string(attribute) + " has more than three numbers"};
         }
@@ -149,7 +171,8 @@ private:
         return fallback;
     }
 
-    TexturePacker::Atlas ReadAtlas(const platform::XmlElement& e) {
+    TexturePacker::Atlas ReadAtlas(const platform::XmlElement& element) {
+        const Attrs e(element);
         const std::string file = Required(e, "file", "an atlas");
         const std::string where = "atlas " + file;
         const int width = Integer(e, "width", 0, where);
@@ -176,7 +199,8 @@ private:
                 return true;
             });
         atlas.material = std::make_shared<platform::Material>(file, platform::Shader::Sprite, atlas.atlas);
-        for (const platform::XmlElement& s : e.Children("sprite")) {
+        for (const platform::XmlElement& se : element.Children("sprite")) {
+            const Attrs s(se);
             auto sprite = std::make_shared<platform::Sprite>();
             sprite->name = Required(s, "name", "a sprite of " + where);
             sprite->texture = atlas.atlas;
@@ -206,8 +230,7 @@ private:
         return atlas;
     }
 
-    static std::vector<Value> Channel(const platform::XmlElement& e, std::string_view name,
-                                      const std::string& where) {
+    static std::vector<Value> Channel(const Attrs& e, std::string_view name, const std::string& where) {
         std::vector<Value> keys;
         const std::string text = e.AttributeOr(name, "");
         size_t at = 0;
@@ -237,18 +260,21 @@ private:
         return keys;
     }
 
-    std::shared_ptr<InternalSymbol> ReadSymbol(const platform::XmlElement& e) {
+    std::shared_ptr<InternalSymbol> ReadSymbol(const platform::XmlElement& element) {
+        const Attrs e(element);
         auto symbol = std::make_shared<InternalSymbol>();
         symbol->name = Required(e, "name", "a symbol");
         symbol->hasMotionTween = Flag(e, "tween", false);
-        for (const platform::XmlElement& le : e.Children("layer")) {
+        for (const platform::XmlElement& layerElement : element.Children("layer")) {
+            const Attrs le(layerElement);
             InternalLayer& layer = symbol->layers.emplace_back();
             layer.name = le.AttributeOr("name", "");
             layer.sound = Flag(le, "sound", false);
             layer.guide = Flag(le, "guide", false);
             layer.visible = Flag(le, "visible", true);
             const std::string where = symbol->name + " layer " + layer.name;
-            for (const platform::XmlElement& fe : le.Children("frame")) {
+            for (const platform::XmlElement& frameElement : layerElement.Children("frame")) {
+                const Attrs fe(frameElement);
                 InternalFrame& frame = layer.frames.emplace_back();
                 frame.index = Integer(fe, "index", 0, where);
                 frame.duration = Integer(fe, "duration", 0, where);
@@ -258,7 +284,8 @@ private:
                 frame.name = fe.AttributeOr("label", "");
                 frame.soundName = fe.AttributeOr("sound", "");
                 const std::string at = where + " frame " + std::to_string(frame.index);
-                if (platform::XmlElement te = fe.FirstChild("tween")) {
+                if (platform::XmlElement tweenElement = frameElement.FirstChild("tween")) {
+                    const Attrs te(tweenElement);
                     auto tween = std::make_shared<Tween>();
                     tween->motionX = Channel(te, "motionX", at);
                     tween->motionY = Channel(te, "motionY", at);
@@ -270,19 +297,25 @@ private:
                     tween->alpha = Channel(te, "alpha", at);
                     frame.tween = std::move(tween);
                 }
-                for (const platform::XmlElement& oe : fe.Children("object")) {
-                    frame.objects.push_back(ReadObject(oe, at));
+                for (const platform::XmlElement& oe : frameElement.Children("object")) {
+                    try {
+                        frame.objects.push_back(ReadObject(oe));
+                    } catch (const Refusal& refusal) {
+                        throw Refusal{at + " object " + oe.AttributeOr("instance", "") + refusal.reason};
+                    }
                 }
             }
         }
         return symbol;
     }
 
-    static InternalInstance ReadObject(const platform::XmlElement& e, const std::string& where) {
+    /// Faults name the attribute; the caller adds where the object is.
+    static InternalInstance ReadObject(const platform::XmlElement& element) {
+        const Attrs e(element);
         InternalInstance o;
         o.instancename = e.AttributeOr("instance", "");
         o.name = e.AttributeOr("name", "");
-        const std::string at = where + " object " + o.instancename;
+        const std::string at;
         o.localPosition = Vector(e, "pos", glm::vec3(0), at);
         o.localScale = Vector(e, "scale", glm::vec3(1), at);
         o.localRotation = Number(e, "rot", 0, at);
@@ -298,14 +331,14 @@ private:
         o.size = Integer(e, "size", 0, at);
         o.alignment = e.AttributeOr("align", "left");
         if (std::optional<std::string> box = e.Attribute("box")) {
-            const std::vector<float> b = ParseList(*box, at + " box");
+            const std::vector<float> b = ParseList(*box, "box");
             if (b.size() != 4) {
                 throw Refusal{at + ": box is not left top width height"};
             }
             o.left = b[0], o.top = b[1], o.width = b[2], o.height = b[3];
         }
         if (std::optional<std::string> color = e.Attribute("color")) {
-            const std::vector<float> c = ParseList(*color, at + " color");
+            const std::vector<float> c = ParseList(*color, "color");
             if (c.size() != 3 && c.size() != 4) {
                 throw Refusal{at + ": color is not r g b a"};
             }

@@ -118,9 +118,15 @@ public:
 
     const std::string& Name() const override { return name_; }
     bool HasCharacter(char32_t c) const override { return missing_.find(c) == std::u32string::npos; }
-    void RequestCharacters(std::string_view text, int, platform::FontStyle) override { requested += text; }
+    void RequestCharacters(std::string_view text, int, platform::FontStyle) override {
+        if (record) {
+            requested += text;
+        }
+    }
     bool GetCharacterInfo(char32_t c, platform::CharacterInfo& info, int, platform::FontStyle) override {
-        drawn.push_back(c);
+        if (record) {
+            drawn.push_back(c);
+        }
         if (!HasCharacter(c)) {
             return false;
         }
@@ -132,6 +138,7 @@ public:
     int FontSize() const override { return 60; }
     const std::shared_ptr<platform::Material>& GetMaterial() const override { return material_; }
 
+    bool record = true;
     std::string requested;
     std::u32string drawn;
 

@@ -242,6 +242,25 @@ TEST_F(SoundTest, PinnedLayersAndActivationFireNothingAndFiltersSelectLayers) {
     EXPECT_TRUE(a.sounds->played.empty()) << "the step run on activation is silent";
 }
 
+class LoopingSteps final : public Fla::SymbolInstanceDelegate {
+    KEL_COMPONENT(LoopingSteps)
+public:
+    bool IsSoundLooping(const std::vector<const InternalFrame*>& sounds) override {
+        return sounds.front()->soundName == "start.wav";
+    }
+};
+
+TEST_F(SoundTest, TheDelegateDecidesWhetherSoundsLoop) {
+    auto& p = a.Player(voiced);
+    p.Object().Add<LoopingSteps>();
+    p.EnableSoundEffectsOnLayer("steps");
+    a.Frames(1);
+    p.Play();
+    a.Frames(12);
+    EXPECT_EQ(a.sounds->played, (std::vector<std::string>{"start.wav", "mid.wav"}));
+    EXPECT_EQ(a.sounds->looped, (std::vector<bool>{true, false}));
+}
+
 TEST_F(SoundTest, RandomSoundsCollectTheWholeTree) {
     auto holder = a.Add(Sym("holder", {L("voice", {F(0, 5, {Nested("voiced")}, "", "own.wav")})}));
     auto& p = Played(holder);

@@ -76,6 +76,16 @@ TEST_F(LocalisationTest, ALanguageTheAuthoredFontLacksUsesTheSystemFont) {
     EXPECT_EQ(FLALoader::GetFontForText(font, "ABC"), os.font) << "every text of the language uses it";
 }
 
+TEST_F(LocalisationTest, TheTextExportListsEachTextOnce) {
+    a.Add(Sym(
+        "a",
+        {L("t", {F(0, 1, {Txt("title one", "Fish &amp; Chips"), Txt("n", "42"), Txt("w", "WWWWWWWWW")})})}));
+    a.Add(Sym("b", {L("t", {F(0, 1, {Txt("again", "Fish &amp; Chips"), Txt("other", "Bubbles")})})}));
+    a.loader->exportLocKit = true;
+    EXPECT_EQ(a.loader->ExportLocKit(), "\"title_one\";\"Fish & Chips\"\n\"other\";\"Bubbles\"\n");
+    EXPECT_FALSE(a.loader->exportLocKit);
+}
+
 TEST_F(LocalisationTest, FlatTextsShowTheTableInUpperCaseAndKeysFollowTheRule) {
     auto s =
         a.Add(Sym("screen", {L("t", {F(0, 1, {Txt("say&quot;hi&quot;", "authored"), Txt("none", "own")})})}));
@@ -201,6 +211,39 @@ TEST(TextInstanceTest, SettingTheTextStopsTheTableReplacingIt) {
     a.loader->languageToChange = FLALoader::Language::English;
     a.Frames(2);
     EXPECT_EQ(t.Text(), "PLAYER NAME");
+}
+
+}  // namespace
+}  // namespace animation::test
+
+namespace animation::test {
+namespace {
+
+TEST(LoaderLifecycleTest, FontRebuildsRedrawFlatPlayersAndNothingOutlivesTheScene) {
+    {
+        AnimationScene a;
+        auto s = a.Add(Sym("s", {L("art", {F(0, 1)})}));
+        auto& flat = a.Player(s, "flat");
+        auto& open = a.Player(s, "open");
+        open.open = true;
+        a.loader->lockit = "key,English\nplay,Play\n";
+        a.loader->languageToChange = FLALoader::Language::English;
+        a.Frames(2);
+        EXPECT_EQ(FLALoader::GetLocText("play"), "Play");
+        EXPECT_NE(FrameSounds::Shared(), nullptr);
+        flat.update = open.update = false;
+        FLALoader::OnFontTextureRebuilt(nullptr);
+        EXPECT_TRUE(flat.update);
+        EXPECT_FALSE(open.update) << "an expanded player is not marked";
+        flat.update = false;
+        a.loader->ReRenderTextsEnabled = false;
+        FLALoader::OnFontTextureRebuilt(nullptr);
+        EXPECT_FALSE(flat.update);
+    }
+    EXPECT_EQ(FLALoader::GetLocText("play"), "play") << "the table ends with its scene";
+    EXPECT_FALSE(FLALoader::keyValues.has_value());
+    EXPECT_EQ(FrameSounds::Shared(), nullptr);
+    FLALoader::OnFontTextureRebuilt(nullptr);  // no loader left: nothing to do
 }
 
 }  // namespace

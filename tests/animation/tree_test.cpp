@@ -142,5 +142,21 @@ TEST_F(TreeTest, DuplicatesGetMeshesOfTheirOwn) {
     (void)holder;
 }
 
+TEST_F(TreeTest, ReExpandingFollowsThePreviousExpansion) {
+    auto holder = a.Add(Sym("holder", {L("art", {F(0, 1, {Nested("ten")})})}));
+    auto screen = a.Add(Sym("screen", {L("rows", {F(0, 1, {Nested("holder"), Nested("holder")})})}));
+    auto& before = Expanded(screen);
+    auto* opened = before.Object().Find("rows/holder.xml_0")->Get<Fla::SymbolInstance>();
+    opened->open = true;
+    a.Frames(1);
+    ASSERT_TRUE(opened->opened);
+    a.loader->tmpParent = &before.Object();
+    auto& after = Expanded(screen);
+    EXPECT_TRUE(after.Object().Find("rows/holder.xml_0")->Get<Fla::SymbolInstance>()->opened);
+    EXPECT_FALSE(after.Object().Find("rows/holder.xml")->Get<Fla::SymbolInstance>()->opened);
+    EXPECT_NE(after.Object().Find("rows/holder.xml_0/art/ten.xml"), nullptr);
+    (void)holder;
+}
+
 }  // namespace
 }  // namespace animation::test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,33 @@ TEST_F(SceneTest, FrameTimeIsClamped) {
     EXPECT_FLOAT_EQ(scene.Time().deltaTime, Scene::kMaxFrameTime);
     scene.RunFrame(0.0f);
     EXPECT_GT(scene.Time().deltaTime, 0.0f);
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST_F(SceneTest, ComponentsDestroyedBeforeTheirStartOrWithTasksPendingAreForgotten) {
+    Scene scene(services, 1);
+    scene.Wire();
+    // Made live and destroyed in one frame, before its start.
+    SceneObject* early = SceneObject::Create("early");
+    early->Add<Recorder>("early");
+    early->DestroyImmediate();
+    // Destroyed by someone else while its task waits.
+    SceneObject* waiting = SceneObject::Create("waiting");
+    auto& stepper = waiting->Add<Stepper>();
+    std::vector<int64_t> frames;
+    stepper.frames = &frames;
+    stepper.StartTask(stepper.Count());
+    waiting->DestroyImmediate();
+    scene.RunFrame(0.02f);
+    scene.RunFrame(0.02f);
+    EXPECT_EQ(frames, (std::vector<int64_t>{0}));
+    const auto heard = Take();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "early.start"), 0);
 }
 
 }  // namespace

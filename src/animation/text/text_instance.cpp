@@ -118,6 +118,10 @@ void TextInstance::RenderText(const glm::mat4& m, const platform::Color& parentC
         left = 0;
     }
     const std::string& text = PreparedText(rawText);
+    if (text != rawText) {
+        // Decoded entities and case changes may need glyphs the caller did not request.
+        font.RequestCharacters(text, FLALoader::kGlyphSize, FLALoader::fontStyle);
+    }
 
     AddQuad(m, platform::Color::Clear(), left, width, height, vertices, uvs, colors, indices);
     glm::vec3 rectMin, rectMax;
@@ -286,7 +290,11 @@ void TextInstance::UpdateFla(float time) {
     myMesh->SetVertices(vertices);
     myMesh->SetUVs(uvs);
     myMesh->SetColors(colors);
-    myMesh->SetTriangles(submeshIdx > 0 ? submeshes[0].indices : std::vector<int>(), 0);
+    if (submeshIdx > 0) {
+        myMesh->SetTriangles(submeshes[0].indices, 0);
+    } else {
+        myMesh->SetTriangles(nullptr, 0, 0);
+    }
     if (drawFont) {
         meshRenderer->SetMaterial(drawFont->GetMaterial());
     }

@@ -35,7 +35,7 @@ void Component::StartTask(Task task) {
     }
     if (!inTaskList_) {
         inTaskList_ = true;
-        GetScene().withTasks_.push_back(this);
+        GetScene().withTasks_.emplace_back(this);
     }
     tasks_.push_back(std::move(task));
 }

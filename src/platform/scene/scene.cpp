@@ -153,12 +153,13 @@ void Scene::QueueStart(Component* c) {
 void Scene::RunStarts() {
     while (!pendingStart_.empty()) {
         std::vector<Handle<Component>> batch;
-        {
-            std::vector<Component*> list;
-            list.swap(pendingStart_);
-            SortByPriority(list);
-            batch.assign(list.begin(), list.end());
-        }
+        batch.swap(pendingStart_);
+        std::stable_sort(batch.begin(), batch.end(),
+                         [](const Handle<Component>& a, const Handle<Component>& b) {
+                             const int pa = a ? a->StartPriority() : 0;
+                             const int pb = b ? b->StartPriority() : 0;
+                             return pa < pb;
+                         });
         for (auto& h : batch) {
             Component* c = h.Get();
             if (c && c->live_ && !c->started_) {
@@ -176,7 +177,7 @@ void Scene::QueueDestroy(SceneObject* object) {
 void Scene::RunTasks(Task::Phase phase) {
     const size_t count = withTasks_.size();
     for (size_t i = 0; i < count && i < withTasks_.size(); ++i) {
-        Component* c = withTasks_[i];
+        Component* c = withTasks_[i].Get();
         if (c == nullptr || c->tasks_.empty()) {
             continue;
         }
@@ -198,7 +199,7 @@ void Scene::RunTasks(Task::Phase phase) {
         pollingComponent_ = nullptr;
         if (!alive) {
             // The owner was destroyed while its task ran; the frames go with `running`.
-            withTasks_[i] = nullptr;
+            withTasks_[i].Reset();
             continue;
         }
         if (stopRequested_) {
@@ -217,7 +218,8 @@ void Scene::RunTasks(Task::Phase phase) {
         }
     }
     // Forget the components without tasks.
-    auto keep = std::remove_if(withTasks_.begin(), withTasks_.end(), [](Component* c) {
+    auto keep = std::remove_if(withTasks_.begin(), withTasks_.end(), [](const Handle<Component>& h) {
+        Component* c = h.Get();
         if (c != nullptr && c->tasks_.empty()) {
             c->inTaskList_ = false;
         }

@@ -109,8 +109,9 @@ private:
     bool ending_ = false;
     std::vector<SceneObject*> roots_;
     std::vector<Component*> live_;  // receive frame hooks, in the order they became live
-    std::vector<Component*> pendingStart_;
-    std::vector<Component*> withTasks_;
+    // Components may be destroyed while they wait here, so these hold handles.
+    std::vector<Handle<Component>> pendingStart_;
+    std::vector<Handle<Component>> withTasks_;
     std::vector<SceneObject*> toDestroy_;
     std::vector<Renderer*> renderers_;
     std::vector<Camera*> cameras_;
