@@ -12,6 +12,7 @@ PlayFixture::PlayFixture(bool console) : scene(services, 7) {
     Position::SetTurned(console);
     Position::SetOffset(console ? kConsoleBoardOrigin : kPhoneBoardOrigin);
     auto* controller = platform::SceneObject::Create("controller");
+    profile = &controller->Add<shell::PlayerProfile>();
     game = &controller->Add<FakeGame>();
     shell::Game::Publish(game);
     menu = &platform::SceneObject::Create("menu")->Add<FakeMenu>();
@@ -40,15 +41,15 @@ void PlayFixture::Load(std::string_view drawing, shell::LoadedLevelData::MapType
 
 void PlayFixture::Load(const LevelDocument& level, shell::LoadedLevelData::MapType type) {
     game->loaded.mapType = type;
-    game->loaded.levelID = type == shell::LoadedLevelData::Cloud ? "cloud-1" : "";
-    if (type == shell::LoadedLevelData::Editor) {
+    game->loaded.levelID = type == shell::LoadedLevelData::MapType::Cloud ? "cloud-1" : "";
+    if (type == shell::LoadedLevelData::MapType::Editor) {
         playfield->LoadEditor("level", &level, "", 5);
-    } else if (type == shell::LoadedLevelData::Campaign) {
-        playfield->LoadCampaign("level", &level, game->loaded.chapter, game->loaded.level);
+    } else if (type == shell::LoadedLevelData::MapType::Campaign) {
+        playfield->LoadCampaign("level", &level, game->loaded.selectedChapter, game->loaded.selectedLevel);
     } else {
         playfield->LoadFromCloud("level", &level, "cloud-1", 0);
     }
-    playfield->Play(type != shell::LoadedLevelData::Editor);
+    playfield->Play(type != shell::LoadedLevelData::MapType::Editor);
     Run(60);
 }
 

@@ -11,43 +11,76 @@
 #include "puzzle/play/doors.h"
 #include "puzzle/play/play_board.h"
 #include "puzzle/play/playfield.h"
-#include "shell/game.h"
+#include "shell/buttons/button_script.h"
+#include "shell/game/game.h"
+#include "shell/profile/player_profile.h"
 
 namespace puzzle::test {
 
-// The main controller as the board sees it: a loaded level, and a record of what it was told.
+// The main controller as the board sees it: the loaded level, a profile, and a record of the
+// level results it was told.
 class FakeGame final : public shell::Game {
     KEL_COMPONENT(FakeGame)
 public:
     shell::LoadedLevelData loaded;
     bool inputEnabled = true;
-    bool helpBought = false;
-    int lastPlayed = 0;
-    int retried = 0;
     struct Finish {
         bool dust, secret;
         double time;
     };
     std::vector<Finish> finished;
 
-    void EnableInput() override { inputEnabled = true; }
     void DisableInput() override { inputEnabled = false; }
+    void EnableInput() override { inputEnabled = true; }
+    void SetMusicVolume(float) override {}
+    void SwitchToMusic(animation::Music) override {}
+    bool IsInputEnabled() const override { return inputEnabled; }
+    shell::ButtonScript* GetBackButton() const override { return nullptr; }
     void SetBackButton(shell::ButtonScript*) override {}
-    const shell::LoadedLevelData& LoadedLevel() const override { return loaded; }
+    shell::LoadedLevelData& GetLoadedLevelData() override { return loaded; }
+    const std::string& GetShareString() const override { return share_; }
+    void SetShareString(const std::string&) override {}
+    float GetAspectRatio() const override { return 750.0f / 1334.0f; }
+    shell::PlayerProfile* GetProfile() override { return Get<shell::PlayerProfile>(); }
+    shell::SaveData* GetSaveData() override { return nullptr; }
+    shell::MusicPlayer* GetMusic() override { return nullptr; }
+    shell::OwnLevels* GetEditorSave() override { return nullptr; }
+    shell::AdHooks* GetAd() override { return nullptr; }
+    void ShowMainMenu(bool) override {}
+    void ShowEditor() override {}
+    void ShowEditor(const std::string&, bool) override {}
+    void GoBackToEditor() override {}
+    void ShowEditorLevels() override {}
+    void ShowCloudLevels() override {}
+    void ShowPlayfield(bool) override {}
+    void ShowCampaignLevels() override {}
+    void ShowIntro(bool) override {}
+    void ShowIntroFromOptions() override {}
+    void ShowLanguageSelection() override {}
+    bool ShowCampaignLevel(int, int) override { return true; }
     void LevelFinished(bool dust, bool secret) override {
         finished.push_back({dust, secret, platform::Scene::Current().Time().time});
     }
-    void LevelRetried(int, int) override { ++retried; }
-    bool IsHelpBought(int, int) const override { return helpBought; }
-    int LastPlayedCampaignLevel() const override { return lastPlayed; }
-    void SetLastPlayedCampaignLevel(int value) override { lastPlayed = value; }
-    bool LevelStarted(std::function<void()>) override { return false; }
-    bool LevelRestated(std::function<void()>) override { return false; }
-    void ShowTopBanner() override {}
-    void HideBanner() override {}
-    void PlayFallout() override {}
-    bool AskForRate() override { return false; }
     void NextCampaignLevel() override {}
+    void ShowNextLevel() override {}
+    bool AskForRate() override { return false; }
+    void Retry() override {}
+    bool IsHelpBought() override { return false; }
+    bool BuyHelpWithSecrets() override { return false; }
+    bool BuyHelpWithAd() override { return false; }
+    void UnlockCampaignLevel(int, int) override {}
+    void LoadLevelToEdit(const std::string&) override {}
+    void CreateNewLevel() override {}
+    void ShowPlayfieldFromEditor() override {}
+    void ShowPlayfieldFromCloud(const std::string&, const std::string&) override {}
+    void GetRandomLevel() override {}
+    std::vector<shell::OwnLevels::Pair> GetLevelsForChapter(int) override { return {}; }
+    bool IsSwitchVersion() const override { return false; }
+    bool IsAnyButtonPressed() const override { return false; }
+    void FocusOnButton(shell::ButtonScript*) override {}
+
+private:
+    std::string share_;
 };
 
 // The in-level bar, counting its help offers and keeping the help's state.
@@ -101,7 +134,8 @@ public:
     ~PlayFixture();
 
     /// Loads a drawn level (see board_drawing.h) as the given kind and starts its opening.
-    void Load(std::string_view drawing, shell::LoadedLevelData::MapType type = shell::LoadedLevelData::Cloud,
+    void Load(std::string_view drawing,
+              shell::LoadedLevelData::MapType type = shell::LoadedLevelData::MapType::Cloud,
               const ValidationData* solution = nullptr);
     void Load(const LevelDocument& level, shell::LoadedLevelData::MapType type);
     void Run(int frames);
@@ -115,6 +149,7 @@ public:
     platform::Services services;
     platform::Scene scene;
     FakeGame* game = nullptr;
+    shell::PlayerProfile* profile = nullptr;
     FakeMenu* menu = nullptr;
     FakeFinish* finish = nullptr;
     PlayBoard board;

@@ -9,7 +9,7 @@
 namespace puzzle::test {
 namespace {
 
-using Type = shell::LoadedLevelData;
+using Type = shell::LoadedLevelData::MapType;
 
 int AllMade(const Playfield& board) {
     int n = 0;
@@ -102,16 +102,18 @@ TEST(PlayTest, AFailingMoveRestartsTheLevel) {
 
 TEST(PlayTest, HelpIsOfferedAfterEveryFourthRestartButNotOnOwnLevels) {
     struct Case {
-        Type::MapType type;
+        Type type;
         bool bought;
         int offers;
     };
     for (const Case c : {Case{Type::Cloud, false, 2}, Case{Type::Campaign, false, 2},
                          Case{Type::Campaign, true, 0}, Case{Type::Editor, false, 0}}) {
         PlayFixture play;
-        play.game->loaded.chapter = 2;
-        play.game->loaded.level = 5;
-        play.game->helpBought = c.bought;
+        play.game->loaded.selectedChapter = 2;
+        play.game->loaded.selectedLevel = 5;
+        if (c.bought) {
+            play.profile->BuyHelpWithAd(2, 5);
+        }
         play.Load("r . . . R", c.type);
         std::vector<int> offersAfter;
         for (int i = 0; i < 8; ++i) {
@@ -119,7 +121,7 @@ TEST(PlayTest, HelpIsOfferedAfterEveryFourthRestartButNotOnOwnLevels) {
             play.Settle();
             offersAfter.push_back(play.menu->offers);
         }
-        EXPECT_EQ(play.menu->offers, c.offers) << "level kind " << c.type;
+        EXPECT_EQ(play.menu->offers, c.offers) << "level kind " << static_cast<int>(c.type);
         if (c.offers == 2) {
             EXPECT_EQ(offersAfter, (std::vector<int>{0, 0, 0, 1, 1, 1, 1, 2}));
         }

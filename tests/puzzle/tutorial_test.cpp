@@ -40,9 +40,9 @@ struct TutorialLevel : PlayFixture {
         popup = &platform::SceneObject::Create("popup")->Add<FakePopup>();
         popup->board = playfield;
         playfield->tutorialPopup = popup;
-        game->loaded.chapter = 0;
-        game->loaded.level = 1;
-        Load("r / . / d / . / * / . / R", shell::LoadedLevelData::Campaign);
+        game->loaded.selectedChapter = 0;
+        game->loaded.selectedLevel = 1;
+        Load("r / . / d / . / * / . / R", shell::LoadedLevelData::MapType::Campaign);
         playfield->FadeoutFinished();
         Run(2);
     }

@@ -11,6 +11,7 @@
 #include "puzzle/pieces/soap_liquid.h"
 #include "puzzle/pieces/target.h"
 #include "puzzle/simulation/collision_manager.h"
+#include "shell/audio/sound_player.h"
 
 namespace puzzle {
 
@@ -192,6 +193,9 @@ void SoapPresenter::OnDisable() {
         p->SetFirstFrame(0);
         p->DisableSoundEffects();
     }
+    if (shell::SoundPlayer* sounds = shell::SoundPlayer::Shared()) {
+        sounds->DisableSoundEffectsForObject(Object());
+    }
 }
 
 void SoapPresenter::AddTrail(platform::SceneObject& object) {
@@ -318,6 +322,7 @@ void SoapPresenter::MoveStarted(Direction /*direction*/) {
         p->SetFirstFrame(0);
         p->DisableSoundEffects();
     }
+    shell::SoundPlayer::StopAllSounds(Object());
 }
 
 float SoapPresenter::Fell() {

@@ -8,7 +8,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/scene_object.h"
 #include "puzzle/board/position.h"
-#include "shell/button_script.h"
+#include "shell/buttons/button_script.h"
 
 // The doors of the board: what it asks of the screens above it (menus, editor, console). Each is a
 // component on a scene object; the scene plugs the real one in, and a board without it goes on.
@@ -93,13 +93,6 @@ public:
     virtual void Activate() = 0;
     /// Drawn on top of the board: the selected object and the ones just created.
     virtual std::vector<platform::SceneObject*> TopObjects() const = 0;
-};
-
-/// The player's own levels: names and validated solutions.
-class EditorSave : public platform::Component {
-public:
-    virtual std::string GetLevelName(const std::string& levelID) const = 0;
-    virtual void EditorLevelValidated(const ValidationData& record) = 0;
 };
 
 /// The console edition's soap selector.

@@ -10,7 +10,7 @@
 #include "puzzle/pieces/soap.h"
 #include "puzzle/pieces/star.h"
 #include "puzzle/play/playfield.h"
-#include "shell/game.h"
+#include "puzzle/play/shell_links.h"
 
 namespace puzzle {
 
@@ -44,7 +44,7 @@ void LevelEnd::ObjectFinished(platform::SceneObject& piece) {
         if (board.validationInProgress && star1Earned && (!SecretEnabled() || star2Earned)) {
             board.SavaValidatedEditorMap();
         }
-        if (shell::Game* game = shell::Game::Shared()) {
+        if (shell::Game* game = shell_links::Game()) {
             game->LevelFinished(star1Earned, star2Earned);
         }
         return;
@@ -75,9 +75,7 @@ void LevelEnd::PickupStar(Star& star, std::string_view soundLayer) {
         return;
     }
     board_->Impact(Haptic::Heavy);
-    if (shell::Game* game = shell::Game::Shared()) {
-        game->HideBanner();
-    }
+    shell_links::HideBanner();
     star2Earned = true;
     starPickedUp = true;
     for (auto* renderer : star.Object().GetInChildren<platform::Renderer>(true)) {
@@ -106,25 +104,23 @@ void LevelEnd::Step(float dt) {
     if (board.validSign && star0Earned && star1Earned && (!SecretEnabled() || star2Earned)) {
         board.validSign->SetActive(true);
     }
-    shell::Game* game = shell::Game::Shared();
-    if (game == nullptr) {
-        return;
-    }
     const std::span<Dust* const> dusts(board.dustsOnMap);
-    switch (game->LoadedLevel().mapType) {
-        case shell::LoadedLevelData::Campaign:
-            game->SetLastPlayedCampaignLevel(
-                std::min(game->LastPlayedCampaignLevel() + 1, kLastCampaignLevel));
+    switch (shell_links::LoadType()) {
+        case shell_links::MapType::Campaign:
+            if (shell::PlayerProfile* profile = shell_links::Profile()) {
+                profile->SetLastPlayedCampaignLevel(
+                    std::min(profile->LastPlayedCampaignLevel() + 1, kLastCampaignLevel));
+            }
             if (board.gameFinishScreen) {
                 board.gameFinishScreen->SetStars(true, starPickedUp, dusts);
             }
             break;
-        case shell::LoadedLevelData::Editor:
+        case shell_links::MapType::Editor:
             if (board.editorFinishScreen) {
                 board.editorFinishScreen->Show(starPickedUp, dusts);
             }
             break;
-        case shell::LoadedLevelData::Cloud:
+        case shell_links::MapType::Cloud:
             if (board.gameFinishScreen) {
                 board.gameFinishScreen->ShowCloudFinished(true, starPickedUp, dusts);
             }

@@ -3,7 +3,7 @@
 #include "platform/scene/scene_object.h"
 #include "puzzle/board/position.h"
 #include "puzzle/play/playfield.h"
-#include "shell/game.h"
+#include "puzzle/play/shell_links.h"
 
 namespace puzzle {
 
@@ -66,9 +66,7 @@ platform::Task Chapter1Level2::Run() {
         const Direction allowed = Position::Turned() ? East : South;
         result.value = direction == allowed;
         if (result.value) {
-            if (shell::Game* game = shell::Game::Shared()) {
-                game->DisableInput();
-            }
+            shell_links::DisableInput();
         }
     };
     co_await platform::WaitUntil{[this]() { return popupClosed_; }};
@@ -84,9 +82,7 @@ platform::Task Chapter1Level2::Run() {
     }
     co_await platform::WaitUntil{[this]() { return starStored_; }};
     popupClosed_ = false;
-    if (shell::Game* game = shell::Game::Shared()) {
-        game->EnableInput();
-    }
+    shell_links::EnableInput();
     if (popup = playfield ? playfield->tutorialPopup.Get() : nullptr; popup != nullptr) {
         popup->ShowChapter1Level2C();
     }

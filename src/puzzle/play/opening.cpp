@@ -10,8 +10,8 @@
 #include "puzzle/pieces/soap.h"
 #include "puzzle/pieces/target.h"
 #include "puzzle/play/playfield.h"
+#include "puzzle/play/shell_links.h"
 #include "puzzle/simulation/collision_manager.h"
-#include "shell/game.h"
 
 namespace puzzle {
 
@@ -26,8 +26,8 @@ void ShowLastFrame(platform::SceneObject& object) {
     }
 }
 
-bool IsCampaign(const shell::Game* game) {
-    return game != nullptr && game->LoadedLevel().mapType == shell::LoadedLevelData::Campaign;
+bool IsCampaign() {
+    return shell_links::LoadType() == shell_links::MapType::Campaign;
 }
 }  // namespace
 
@@ -43,12 +43,11 @@ void Opening::Play(bool play) {
 }
 
 bool Opening::IsTutorialPlaying() const {
-    const shell::Game* game = shell::Game::Shared();
-    if (!IsCampaign(game)) {
+    if (!IsCampaign()) {
         return false;
     }
-    const int c = game->LoadedLevel().chapter;
-    const int l = game->LoadedLevel().level;
+    const int c = shell_links::Loaded()->selectedChapter;
+    const int l = shell_links::Loaded()->selectedLevel;
     return l == 0 || (c == 0 && (l == 1 || l == 3 || l == 4)) || (c == 1 && l == 1);
 }
 
@@ -98,9 +97,7 @@ void Opening::PlayStartAnim() {
     built_ = true;
     startAnimTimer = board.startAnimTimerStart;
     firstFrame_ = true;
-    if (shell::Game* game = shell::Game::Shared()) {
-        game->DisableInput();
-    }
+    shell_links::DisableInput();
 }
 
 void Opening::SetupStartAnim() {
@@ -117,24 +114,22 @@ void Opening::SetupStartAnim() {
 
 void Opening::Step(float dt) {
     Playfield& board = *board_;
-    shell::Game* game = shell::Game::Shared();
     const bool covered = board.fade && board.fade->Object().ActiveSelf();
     if (startAnimTimer != 0.0f && !covered) {
         if (firstFrame_) {
             firstFrame_ = false;
             SymbolInstance* banner = board.levelName.Get();
-            if (!IsCampaign(game)) {
+            if (!IsCampaign()) {
                 if (banner != nullptr) {
                     banner->Object().SetActive(false);
                 }
-                if (game != nullptr) {
-                    game->ShowTopBanner();
-                }
+                shell_links::ShowTopBanner();
             } else if (banner != nullptr && !banner->Object().ActiveSelf()) {
                 banner->Object().SetActive(true);
                 banner->Play(0, -1, false);
-                const auto& loaded = game->LoadedLevel();
-                const std::string text = platform::Format("{0} - {1}", loaded.chapter + 1, loaded.level + 1);
+                const shell::LoadedLevelData& loaded = *shell_links::Loaded();
+                const std::string text =
+                    platform::Format("{0} - {1}", loaded.selectedChapter + 1, loaded.selectedLevel + 1);
                 banner->SetText("level_name", text);
                 banner->SetText("LevelName", text);
             }
@@ -154,10 +149,8 @@ void Opening::Step(float dt) {
                 }
             } else {
                 startAnimTimer = 0.0f;
-                if (game != nullptr) {
-                    game->EnableInput();
-                }
-                if (IsCampaign(game) && game->LoadedLevel().chapter == 0 && game->LoadedLevel().level == 0) {
+                shell_links::EnableInput();
+                if (shell_links::IsCampaignLevel(0, 0)) {
                     board.ShowHelp();
                 }
                 if (Position::Turned() && board.switchSoapSelector) {
@@ -178,9 +171,7 @@ void Opening::Step(float dt) {
         if (SymbolInstance* banner = board.levelName.Get();
             banner != nullptr && banner->Object().ActiveSelf() && banner->animFinished) {
             banner->Object().SetActive(false);
-            if (game != nullptr) {
-                game->ShowTopBanner();
-            }
+            shell_links::ShowTopBanner();
         }
     }
 }

@@ -24,8 +24,9 @@
 #include "puzzle/pieces/tpaper.h"
 #include "puzzle/play/help_arrow.h"
 #include "puzzle/play/level_tutorial.h"
+#include "puzzle/play/shell_links.h"
 #include "puzzle/simulation/collision_manager.h"
-#include "shell/game.h"
+#include "shell/services/taptic.h"
 
 namespace puzzle {
 
@@ -77,7 +78,7 @@ Playfield::Playfield(const Playfield& other)
       validSign(other.validSign),
       uploadButton(other.uploadButton),
       editor(other.editor),
-      editorSave(other.editorSave),
+
       gameFinishScreen(other.gameFinishScreen),
       editorFinishScreen(other.editorFinishScreen),
       layers(other.layers),
@@ -102,10 +103,7 @@ CollisionManager& Playfield::Collisions() {
 }
 
 void Playfield::Impact(Haptic strength) {
-    if (platform::Haptics* haptics = platform::Device().haptics) {
-        static constexpr float kStrength[] = {0.3f, 0.6f, 1.0f};
-        haptics->Play(platform::Haptics::Kind::Move, kStrength[static_cast<int>(strength)]);
-    }
+    shell::Taptic::Impact(static_cast<shell::Taptic::ImpactFeedback>(static_cast<int>(strength)));
 }
 
 void Playfield::Start() {
@@ -280,15 +278,16 @@ void Playfield::LoadCampaign(const std::string& name, const LevelDocument* doc, 
     validationInProgress = false;
     LoadLevel(name, doc, "", 0);
     SetBGColor(chapter);
-    if (shell::Game* game = shell::Game::Shared()) {
-        game->LevelRetried(chapter, level);
+    if (shell::PlayerProfile* profile = shell_links::Profile()) {
+        profile->LevelRetried(chapter, level);
     }
 }
 
 void Playfield::LoadEditor(const std::string& name, const LevelDocument* doc, const std::string& levelID,
                            int color) {
-    if (editorLevelName && editorSave) {
-        editorLevelName->SetText(editorSave->GetLevelName(levelID));
+    shell::OwnLevels* own = shell_links::Game() != nullptr ? shell_links::Game()->GetEditorSave() : nullptr;
+    if (editorLevelName && own != nullptr) {
+        editorLevelName->SetText(own->GetLevelName(levelID));
     }
     validationInProgress = true;
     SetBGColor(color);
@@ -564,21 +563,21 @@ const ValidationData* Playfield::BetterValidation() const {
 // --- Play ---------------------------------------------------------------------------------------
 
 void Playfield::FadeoutFinished() {
-    shell::Game* game = shell::Game::Shared();
-    if (game == nullptr) {
+    const shell::LoadedLevelData* loaded = shell_links::Loaded();
+    if (loaded == nullptr) {
         return;
     }
-    const shell::LoadedLevelData& loaded = game->LoadedLevel();
-    if (loaded.mapType == shell::LoadedLevelData::Campaign ||
-        loaded.mapType == shell::LoadedLevelData::Cloud) {
+    shell::AdHooks* ads = shell_links::Ads();
+    if ((loaded->mapType == shell_links::MapType::Campaign ||
+         loaded->mapType == shell_links::MapType::Cloud) &&
+        ads != nullptr) {
         platform::Handle<Playfield> self(this);
-        const bool advert = game->LevelStarted([self]() {
+        const bool advert = ads->LevelStarted([self](bool /*rewarded*/) {
             Playfield* board = self.Get();
-            shell::Game* g = shell::Game::Shared();
-            if (board == nullptr || g == nullptr) {
+            if (board == nullptr) {
                 return;
             }
-            g->ShowTopBanner();
+            shell_links::ShowTopBanner();
             if (board->gameFinishScreen) {
                 board->gameFinishScreen->HideAdLoading();
             }
@@ -587,7 +586,7 @@ void Playfield::FadeoutFinished() {
             }
         });
         if (advert) {
-            game->HideBanner();
+            ads->HideBanner();
             if (gameFinishScreen) {
                 gameFinishScreen->ShowAdLoading();
             }
@@ -595,12 +594,12 @@ void Playfield::FadeoutFinished() {
             ingameMenu->UpdateDots();
         }
     }
-    if (loaded.mapType != shell::LoadedLevelData::Campaign) {
+    if (loaded->mapType != shell_links::MapType::Campaign) {
         return;
     }
     TutorialPopup* popup = tutorialPopup.Get();
-    const int c = loaded.chapter;
-    const int l = loaded.level;
+    const int c = loaded->selectedChapter;
+    const int l = loaded->selectedLevel;
     if (c == 0 && l == 1) {
         auto& tutorial = Object().Add<Chapter1Level2>();
         tutorial.playfield = this;
@@ -694,7 +693,7 @@ void Playfield::ShowEditorUI() {
         editorGUI->Object().SetActive(true);
         editorGUI->Show(loadedValidationData && loadedValidationData->HasStep());
     }
-    if (shell::Game* game = shell::Game::Shared()) {
+    if (shell::Game* game = shell_links::Game()) {
         game->SetBackButton(editorBackButton.Get());
     }
 }
@@ -709,7 +708,7 @@ void Playfield::ShowIngameUI(bool bought) {
         ingameMenu->Object().SetActive(true);
         ingameMenu->Show(loadedValidationData && loadedValidationData->HasStep(), bought);
     }
-    if (shell::Game* game = shell::Game::Shared()) {
+    if (shell::Game* game = shell_links::Game()) {
         game->SetBackButton(backButton.Get());
     }
 }
@@ -724,8 +723,9 @@ void Playfield::ActivateEditor() {
 }
 
 void Playfield::SavaValidatedEditorMap() {
-    if (const ValidationData* best = BetterValidation(); best != nullptr && editorSave) {
-        editorSave->EditorLevelValidated(*best);
+    shell::OwnLevels* own = shell_links::Game() != nullptr ? shell_links::Game()->GetEditorSave() : nullptr;
+    if (const ValidationData* best = BetterValidation(); best != nullptr && own != nullptr) {
+        own->EditorLevelValidated(*best);
     }
 }
 

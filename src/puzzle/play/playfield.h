@@ -70,7 +70,7 @@ public:
     Ref<platform::SceneObject> validSign;
     Ref<platform::SceneObject> uploadButton;
     Ref<Editor> editor;
-    Ref<EditorSave> editorSave;
+
     Ref<GameFinishScreen> gameFinishScreen;
     Ref<EditorFinishScreen> editorFinishScreen;
     /// Board layers emptied at every load.

@@ -7,12 +7,14 @@
 #include "puzzle/faces/soap_presenter.h"
 #include "puzzle/pieces/soap.h"
 #include "puzzle/play/playfield.h"
-#include "shell/game.h"
+#include "puzzle/play/shell_links.h"
+#include "shell/audio/sound_player.h"
+#include "shell/services/taptic.h"
 
 namespace puzzle {
 
 namespace {
-using Loaded = shell::LoadedLevelData;
+using Type = shell_links::MapType;
 
 /// After an advert at a restart: a short pause, then the board may be uncovered.
 platform::Task UncoverAfterAdvert(platform::Handle<Playfield> board, std::function<void()> uncover) {
@@ -36,17 +38,15 @@ void Restart::Retry(bool retryByPlayer) {
         retryTimer = -1.0f;
         board.hints_.helpNeeded = false;
     } else {
-        if (platform::Haptics* haptics = platform::Device().haptics) {
-            haptics->Play(platform::Haptics::Kind::Restart, 1.0f);
-        }
+        shell::Taptic::Retry();
         retryTimer = 1.0f;
         for (Soap* soap : board.soaps) {
             if (auto* face = soap->Object().Get<SoapPresenter>()) {
                 face->Sad();
             }
         }
-        if (shell::Game* game = shell::Game::Shared()) {
-            game->PlayFallout();
+        if (shell::SoundPlayer* sounds = shell::SoundPlayer::Shared()) {
+            sounds->PlayFallout();
         }
     }
     if (board.camera) {
@@ -57,9 +57,7 @@ void Restart::Retry(bool retryByPlayer) {
 void Restart::Step(float dt) {
     Playfield& board = *board_;
     if (retryTimer == 1.0f) {
-        if (shell::Game* game = shell::Game::Shared()) {
-            game->HideBanner();
-        }
+        shell_links::HideBanner();
     }
     if (retryTimer == -1.0f) {
         retryTimer = 0.0f;
@@ -82,9 +80,7 @@ void Restart::Step(float dt) {
 void Restart::Cover() {
     Playfield& board = *board_;
     retryCanFadeout = false;
-    if (shell::Game* game = shell::Game::Shared()) {
-        game->HideBanner();
-    }
+    shell_links::HideBanner();
     if (animation::FadeScript* fade = board.fade.Get()) {
         platform::Handle<Playfield> self(&board);
         fade->FadeInWithoutBubble(
@@ -104,24 +100,25 @@ void Restart::Cover() {
 
 void Restart::Covered() {
     Playfield& board = *board_;
-    shell::Game* game = shell::Game::Shared();
-    const Loaded::MapType type = game != nullptr ? game->LoadedLevel().mapType : Loaded::NumTypes;
+    const shell::LoadedLevelData* loaded = shell_links::Loaded();
+    const Type type = shell_links::LoadType();
     const int keptRetries = nRetry;
     const bool keptBought = board.hints_.helpBought;
     const bool keptNeeded = board.hints_.helpNeeded;
     board.moveDelay = 0.0f;
-    if (type == Loaded::Campaign) {
-        game->LevelRetried(game->LoadedLevel().chapter, game->LoadedLevel().level);
+    if (shell::PlayerProfile* profile = shell_links::Profile();
+        profile != nullptr && type == Type::Campaign) {
+        profile->LevelRetried(loaded->selectedChapter, loaded->selectedLevel);
     }
     const std::optional<LevelDocument> level = board.lastLoadedmap;
-    const std::string levelID = type == Loaded::Cloud ? game->LoadedLevel().levelID : std::string();
+    const std::string levelID = type == Type::Cloud ? loaded->levelID : std::string();
     board.LoadLevel(board.fileName, level ? &*level : nullptr, levelID, board.bgColor);
-    const bool editorLevel = type == Loaded::Editor;
+    const bool editorLevel = type == Type::Editor;
     board.opening_.Play(!editorLevel);
     board.opening_.SetTimer(board.opening_.HasAnimations() && !editorLevel ? board.startAnimTimerStart
                                                                            : 0.0f);
-    if (!editorLevel && game != nullptr) {
-        game->DisableInput();
+    if (!editorLevel) {
+        shell_links::DisableInput();
     }
     nRetry = keptRetries + 1;
     board.hints_.helpBought = keptBought;
@@ -133,12 +130,10 @@ void Restart::Covered() {
     }
     board.hints_.helpNeeded = keptNeeded;
     if (editorLevel) {
-        if (game != nullptr) {
-            game->ShowTopBanner();
-        }
-    } else if (game != nullptr) {
+        shell_links::ShowTopBanner();
+    } else if (shell::AdHooks* ads = shell_links::Ads()) {
         platform::Handle<Playfield> self(&board);
-        const bool advert = game->LevelRestated([self]() {
+        const bool advert = ads->LevelRestated([self](bool /*rewarded*/) {
             if (Playfield* b = self.Get()) {
                 b->StartTask(UncoverAfterAdvert(self, [self]() {
                     Playfield* board = self.Get();
@@ -190,14 +185,14 @@ void Restart::Uncovered() {
         board.ShowHelp();
         return;
     }
-    shell::Game* game = shell::Game::Shared();
-    if (game == nullptr) {
+    const shell::LoadedLevelData* loaded = shell_links::Loaded();
+    if (loaded == nullptr) {
         return;
     }
-    const Loaded& loaded = game->LoadedLevel();
-    const bool offered =
-        loaded.mapType == Loaded::Cloud ||
-        (loaded.mapType == Loaded::Campaign && !game->IsHelpBought(loaded.chapter, loaded.level));
+    shell::PlayerProfile* profile = shell_links::Profile();
+    const bool bought =
+        profile != nullptr && profile->IsHelpBought(loaded->selectedChapter, loaded->selectedLevel);
+    const bool offered = loaded->mapType == Type::Cloud || (loaded->mapType == Type::Campaign && !bought);
     if (offered && nRetry >= kRestartsBeforeHelp) {
         if (board.ingameMenu) {
             board.ingameMenu->ShowHelp();

@@ -8,7 +8,7 @@
 #include "platform/text/format.h"
 #include "puzzle/pieces/soap.h"
 #include "puzzle/play/playfield.h"
-#include "shell/game.h"
+#include "puzzle/play/shell_links.h"
 
 namespace puzzle {
 
@@ -25,8 +25,7 @@ constexpr float kMoveWaitHigh = 1.1f;
 constexpr int kTallyShown = 2;
 
 bool CampaignLoaded() {
-    const shell::Game* game = shell::Game::Shared();
-    return game != nullptr && game->LoadedLevel().mapType == shell::LoadedLevelData::Campaign;
+    return shell_links::LoadType() == shell_links::MapType::Campaign;
 }
 }  // namespace
 
@@ -46,8 +45,8 @@ void RoboPlay::Update() {
 platform::Task RoboPlay::Run() {
     Log("Wait to start a level");
     co_await platform::WaitUntil{CampaignLoaded};
-    currentChapter = shell::Game::Shared()->LoadedLevel().chapter;
-    currentLevel = shell::Game::Shared()->LoadedLevel().level;
+    currentChapter = shell_links::Loaded()->selectedChapter;
+    currentLevel = shell_links::Loaded()->selectedLevel;
     co_await platform::WaitSeconds{kSettle};
     for (;;) {
         if (currentChapter >= kChapters) {

@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/scene/handle.h"
-#include "shell/button_script.h"
+#include "shell/buttons/button_script.h"
 
 namespace puzzle {
 
