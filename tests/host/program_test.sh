@@ -41,10 +41,9 @@ start() {
 stop() {
   kill "-$1" "$game_pid"
   # A game that does not quit within 30 s has failed; it is ended so the test cannot hang.
-  ( sleep 30; kill -KILL "$game_pid" 2>/dev/null ) &
-  watchdog=$!
+  for _ in $(seq 300); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game_pid" 2>/dev/null && kill -KILL "$game_pid"
   wait "$game_pid"; rc=$?
-  kill "$watchdog" 2>/dev/null
   game_pid=""
   [ "$rc" -eq 0 ] || { cat "$work/out"; fail "exit $rc after SIG$1"; }
 }
