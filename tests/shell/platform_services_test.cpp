@@ -213,10 +213,10 @@ TEST(CameraResizeScript, KeepsTheLayoutsWidthOnNarrowScreens) {
         << "refit in the first frame, once the host has told the camera its size";
 }
 
-TEST(DebugShit, SwitchesTheSpritesBelowItOff) {
+TEST(DebugSprites, SwitchesTheSpritesBelowItOff) {
     ShellGame game;
     auto* root = platform::SceneObject::Create("root");
-    auto& debug = root->Add<DebugShit>();
+    auto& debug = root->Add<DebugSprites>();
     auto& sprite = platform::SceneObject::Create("sprite", root)->Add<platform::SpriteRenderer>();
     game.Start();
     EXPECT_TRUE(sprite.Enabled());
