@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/render/renderer.h"
 #include "play_fixture.h"
 #include "puzzle/pieces/soap.h"
 #include "puzzle/play/help_arrow.h"
@@ -196,6 +197,40 @@ TEST(PlayTest, AMoveRecordedOnTheConsoleReplaysFromItsRecord) {
         play.Settle();
         EXPECT_EQ(play.playfield->LoadedValidation()->currentStep, 1) << (console ? "console" : "phone");
     }
+}
+
+}  // namespace
+}  // namespace puzzle::test
+
+namespace puzzle::test {
+namespace {
+
+// The piece layers number their pieces by cell: lower rows above higher ones, a soap above the
+// other pieces of its cell, and the numbers follow a sliding soap.
+TEST(DrawOrderTest, PiecesDrawByTheirCellAndSoapsAboveTheirCell) {
+    PlayFixture play;
+    for (auto* t : {&play.playfield->templates.soap, &play.playfield->templates.wall,
+                    &play.playfield->templates.target}) {
+        auto& renderer = (*t)->Add<platform::MeshRenderer>();
+        (*t)->Get<animation::Fla::SymbolInstance>()->renderer = &renderer;
+    }
+    play.Load("# . . . / . r . # / . # R b+B");
+    auto order = [&](const Position& cell, bool soap) {
+        for (platform::SceneObject* o : play.playfield->Select(cell)) {
+            if ((o->Get<Soap>() != nullptr) == soap) {
+                return o->Get<animation::Fla::SymbolInstance>()->renderer->sortingOrder;
+            }
+        }
+        ADD_FAILURE() << "nothing on " << cell.x << "," << cell.y;
+        return 0;
+    };
+    EXPECT_GT(order(Position(1, 2), false), order(Position(0, 0), false)) << "the lower wall on top";
+    EXPECT_GT(order(Position(1, 2), false), order(Position(1, 1), true)) << "in front of the soap above it";
+    EXPECT_GT(order(Position(3, 2), true), order(Position(3, 2), false)) << "a soap above its target";
+    const int before = order(Position(1, 1), true);
+    play.Swipe(Position(1, 1), East);
+    play.Settle();
+    EXPECT_EQ(order(Position(2, 1), true), before - 20) << "one cell to the right";
 }
 
 }  // namespace
