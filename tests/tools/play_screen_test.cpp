@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "../puzzle/play_fixture.h"
 #include "animation/library/fla_loader.h"
 #include "host/headless/headless_host.h"
 #include "puzzle/level/level_document.h"
@@ -25,6 +26,12 @@ TEST(PlayScreenTest, DrawsALevelAndASoapsMove) {
     host::HeadlessHost host(options);
     Position::SetTurned(false);
     Position::SetOffset(puzzle::kPhoneBoardOrigin);
+    // A campaign level, as the main controller has it loaded: its name shows over the board.
+    auto* controller = platform::SceneObject::Create("controller");
+    controller->Add<shell::PlayerProfile>();
+    auto& game = controller->Add<puzzle::test::FakeGame>();
+    game.loaded.CampaignLoaded(3, 11);
+    shell::Game::Publish(&game);
     puzzle::PlayBoard made = puzzle::BuildPlayBoard(host.GetScene(), true);
     host.GetScene().Wire();
     if (made.loader == nullptr || !made.loader->FindSymbol("playfield_C.xml")) {
@@ -46,9 +53,11 @@ TEST(PlayScreenTest, DrawsALevelAndASoapsMove) {
 </tiles>)";
     auto level = puzzle::LevelDocument::Parse(kLevel);
     ASSERT_TRUE(level) << level.error;
-    made.playfield->LoadFromCloud("look", &*level.document, "", 3);
+    made.playfield->LoadCampaign("look", &*level.document, 3, 11);
     made.playfield->Play(true);
     host.Step(120);
+    ASSERT_TRUE(made.playfield->levelName);
+    EXPECT_TRUE(made.playfield->levelName->Object().ActiveSelf()) << "the level's name shows";
     const char* folder = std::getenv("KEL_PICTURES");
     if (folder != nullptr) {
         EXPECT_TRUE(host.SavePng(std::string(folder) + "/play-screen.png")) << host.RendererError();
