@@ -1,5 +1,7 @@
 #include "texts.h"
 
+#include "animation/text/text_format.h"
+
 #include <algorithm>
 
 namespace content {
@@ -123,25 +125,9 @@ TextTable ReadTextTable(const std::string& text, const std::string& shown) {
     return table;
 }
 
+// The game's own key rule, so that the build checks exactly the keys the game looks up.
 std::string TextKey(const std::string& identifier) {
-    std::string key = identifier;
-    std::replace(key.begin(), key.end(), '\r', '_');
-    std::replace(key.begin(), key.end(), '\n', '_');
-    std::replace(key.begin(), key.end(), ' ', '_');
-    ReplaceAll(key, "&amp;", "&");
-    ReplaceAll(key, "&lt;", "<");
-    ReplaceAll(key, "&gt;", ">");
-    ReplaceAll(key, "&quot;", " ");
-    ReplaceAll(key, "&apos;", " ");
-    ReplaceAll(key, "&#xD;", " ");
-    for (size_t open = key.find("<<<"); open != std::string::npos; open = key.find("<<<")) {
-        size_t close = key.find(">>>", open + 3);
-        if (close == std::string::npos) {
-            break;  // an unclosed tag stays as written
-        }
-        key.erase(open, close + 3 - open);
-    }
-    return key;
+    return animation::MakeLocKitKey(identifier);
 }
 
 }  // namespace content

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "board_text.h"
+#include "puzzle/board/headless_board.h"
+#include "search.h"
+#include "sim.h"
+#include "solver.h"
+
+namespace level_author {
+namespace {
+
+using puzzle::East;
+using puzzle::North;
+using puzzle::South;
+using puzzle::West;
+
+// Rows of a drawing after the first ones are empty floor.
+puzzle::LevelDocument Board(std::string text) {
+    int rows = 0;
+    for (char c : text) {
+        rows += c == '\n' ? 1 : 0;
+    }
+    for (; rows < puzzle::kRows; ++rows) {
+        text += ". . . . . . .\n";
+    }
+    return ParseBoard(text);
+}
+
+// The shortest solution of small boards, one idea each.
+TEST(LevelAuthorTest, SolverFindsTheShortestSolution) {
+    struct Case {
+        const char* what;
+        const char* board;
+        int moves;
+        bool dust;
+    };
+    const Case cases[] = {
+        {"one slide onto the target", "r . . . R . #\n", 1, false},
+        {"a wall to stop against, then down",
+         "# # # # # # #\n"
+         "# r . . . # #\n"
+         "# . . . R . #\n"
+         "# # # # # # #\n",
+         2, false},
+        {"a soap stops on dust first", "r . d . R . #\n", 2, true},
+        {"a soap beside a roll cannot push it",
+         "# # # # # # #\n# r o . R . #\n# . . . . . #\n# # # # # # #\n", 0, false},
+        {"two soaps, one is the other's wall",
+         "# # # # # # #\n"
+         "# r . . . . #\n"
+         "# . . . . . #\n"
+         "# b . . R B #\n"
+         "# # # # # # #\n",
+         4, false},
+        {"a one-way tile turns the soap",
+         "# # # # # # #\n# r . > . . #\n# . . . . . #\n# . . . R . #\n# # # # # # #\n", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const puzzle::LevelDocument level = Board(c.board);
+        const Solution s = Solve(level);
+        ASSERT_TRUE(s.found);
+        if (c.moves > 0) {
+            EXPECT_EQ(static_cast<int>(s.moves.size()), c.moves) << MovesLine(s.moves);
+        }
+        EXPECT_EQ(s.dustCleared, c.dust || s.dustCleared);
+        const Replay r = ReplayOnBoard(level, s.moves);
+        EXPECT_TRUE(r.solved) << r.Describe() << "\n" << MovesLine(s.moves);
+    }
+}
+
+TEST(LevelAuthorTest, AnUnsolvableBoardHasNoSolution) {
+    const Solution s = Solve(Board("# r # . . R #\n# # # . . . #\n"));
+    EXPECT_FALSE(s.found);
+}
+
+TEST(LevelAuthorTest, MirrorImagesShareOneCanonicalForm) {
+    const puzzle::LevelDocument level = Board(
+        "# # . . . . .\n"
+        "r . > . B>5 . .\n"
+        "T . . . . . R\n"
+        ". . . . T . H\n"
+        "# # # # # # #\n");
+    const std::string key = CanonicalKey(level);
+    EXPECT_EQ(CanonicalKey(Mirror(level, true, false)), key);
+    EXPECT_EQ(CanonicalKey(Mirror(level, false, true)), key);
+    EXPECT_EQ(CanonicalKey(Mirror(level, true, true)), key);
+    puzzle::LevelDocument moved = level;
+    moved.tiles[0].x = 3;
+    EXPECT_NE(CanonicalKey(moved), key);
+    // A mirrored board plays its mirrored solution.
+    const Solution s = Solve(level);
+    ASSERT_TRUE(s.found);
+    puzzle::LevelDocument solved = level;
+    ASSERT_TRUE(StoreSolution(solved, s.moves));
+    const puzzle::LevelDocument mirrored = Mirror(solved, true, false);
+    EXPECT_TRUE(ReplayOnBoard(mirrored, MovesOf(*mirrored.solution)).solved);
+}
+
+TEST(LevelAuthorTest, NeedlessPiecesAreDropped) {
+    // The wall at the far right changes nothing; the one that stops the soap stays.
+    const puzzle::LevelDocument level = Board(
+        "r . . # . . #\n"
+        ". . R . . . .\n");
+    Solution s;
+    const puzzle::LevelDocument pruned = DropNeedless(level, SolveOptions{}, s);
+    ASSERT_TRUE(s.found);
+    EXPECT_EQ(s.moves.size(), 2u);
+    EXPECT_EQ(DrawBoard(pruned), DrawBoard(Board("r . . # . . .\n. . R . . . .\n")));
+}
+
+TEST(LevelAuthorTest, AStoredSolutionReplaysAndAWrongOneIsRefused) {
+    puzzle::LevelDocument level = Board("r . . . R . #\n");
+    EXPECT_FALSE(StoreSolution(level, {{puzzle::Position(0, 0), South, 0}}));
+    EXPECT_FALSE(level.solution.has_value());
+    ASSERT_TRUE(StoreSolution(level, {{puzzle::Position(0, 0), East, 0}}));
+    const auto parsed = puzzle::LevelDocument::Parse(level.ToText(true), true);
+    ASSERT_TRUE(parsed);
+    ASSERT_TRUE(parsed.document->solution);
+    EXPECT_TRUE(ReplayOnBoard(*parsed.document, MovesOf(*parsed.document->solution)).solved);
+}
+
+// The model the solver searches with against the real board, move by move, on random boards
+// with every kind of piece.
+TEST(LevelAuthorTest, TheModelPlaysLikeTheRealBoard) {
+    std::mt19937 rng(7);
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    const char* pieces[] = {"#", "#", "#", "#r", "#b", "o", "d", "*", ">", "<", "^", "v", "h", "H", "R", "B"};
+    int compared = 0;
+    for (int board = 0; board < 600; ++board) {
+        std::vector<std::vector<std::string>> cells(puzzle::kRows,
+                                                    std::vector<std::string>(puzzle::kColumns, "."));
+        auto put = [&](const std::string& token) {
+            for (int i = 0; i < 20; ++i) {
+                const int x = pick(puzzle::kColumns);
+                const int y = pick(puzzle::kRows);
+                if (cells[y][x] == ".") {
+                    cells[y][x] = token;
+                    return;
+                }
+            }
+        };
+        if (board % 3 != 0) {
+            // A frame of walls with a gap or two, so that fewer soaps slide off at once.
+            for (int x = 0; x < puzzle::kColumns; ++x) {
+                cells[0][x] = cells[puzzle::kRows - 1][x] = "#";
+            }
+            for (int y = 0; y < puzzle::kRows; ++y) {
+                cells[y][0] = cells[y][puzzle::kColumns - 1] = "#";
+            }
+            cells[pick(puzzle::kRows)][0] = ".";
+            cells[0][pick(puzzle::kColumns)] = ".";
+        }
+        put("r");
+        put("b");
+        put(pick(2) == 0 ? "y" : "o");
+        for (int i = 0; i < 14; ++i) {
+            put(pieces[pick(16)]);
+        }
+        if (pick(3) == 0) {
+            put("T");
+            put("T");
+        }
+        if (pick(3) == 0) {
+            put(pick(2) == 0 ? "B>6" : "Bv8");
+        }
+        std::string text;
+        for (const auto& row : cells) {
+            for (const auto& c : row) {
+                text += c + " ";
+            }
+            text += "\n";
+        }
+        const puzzle::LevelDocument level = ParseBoard(text);
+        Sim sim(level);
+        puzzle::HeadlessBoard real(level);
+        real.RunUntilRest();
+        std::vector<Move> played;
+        for (int m = 0; m < 12 && !sim.Solved() && !sim.Failed(); ++m) {
+            const auto soaps = sim.SoapCells();
+            const int s = pick(static_cast<int>(soaps.size()));
+            const auto d = static_cast<puzzle::Direction>(pick(4));
+            played.push_back({soaps[s], d, sim.SoapColor(s)});
+            sim.Move(soaps[s], d);
+            ASSERT_TRUE(real.Move(soaps[s], d)) << text << MovesLine(played);
+            real.RunUntilRest();
+            const auto state = real.State();
+            ASSERT_EQ(sim.Failed(), state.failed) << text << MovesLine(played);
+            if (state.failed) {
+                break;
+            }
+            std::vector<puzzle::Position> cellsNow;
+            for (const auto& p : state.soaps) {
+                cellsNow.push_back(p.cell);
+            }
+            ASSERT_EQ(sim.SoapCells(), cellsNow) << text << MovesLine(played);
+            ASSERT_EQ(sim.Solved(), state.solved) << text << MovesLine(played);
+            ASSERT_EQ(sim.DustLeft(), state.dust) << text << MovesLine(played);
+            ASSERT_EQ(sim.SecretFound(), state.secret) << text << MovesLine(played);
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 1000);
+}
+
+}  // namespace
+}  // namespace level_author
