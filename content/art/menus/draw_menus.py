@@ -355,6 +355,7 @@ towel("title_towel_pink", "#ff8fd8", "#d564b2")
 towel("title_towel_blue", "#3d8bff", "#2563c9")
 towel("title_towel_green", "#3ccb7f", "#23975a")
 towel("title_towel_yellow", "#ffb020", "#d98a12")
+towel("title_towel_purple", "#8d6bff", "#6d4bd6")
 # a soft round plate for texts on cards
 svg("text_plate", (-240, -60, 480, 120), '<rect x="-230" y="-50" width="460" height="100" rx="30" fill="#dff2fa"/><rect x="-230" y="-50" width="460" height="8" rx="4" fill="#1b1446" opacity=".06"/>', scale=2)
 # menu bubble and its burst frames
@@ -533,3 +534,10 @@ svg("pack_card", (-130, -150, 260, 310),
     '<rect x="-120" y="-128" width="240" height="276" rx="36" fill="#6fa9c6"/><rect x="-120" y="-140" width="240" height="276" rx="36" fill="#b3d7e6"/>'
     '<rect x="-110" y="-130" width="220" height="256" rx="28" fill="#f6fbff"/><path d="M-94-90v-14q0-12 12-12h30" stroke="#fff" stroke-width="5" fill="none" stroke-linecap="round"/>', scale=2)
 svg("slot_empty", (-50, -50, 100, 106), '<circle cy="4" r="42" fill="#1b1446" opacity=".12"/><circle r="42" fill="none" stroke="#b3d7e6" stroke-width="6" stroke-dasharray="12 10"/>', scale=3)
+
+# ---- console option pages
+svg("pill_focus", (-140, -64, 280, 128), '<rect x="-132" y="-56" width="264" height="112" rx="56" fill="none" stroke="#fff" stroke-width="8"/><rect x="-132" y="-56" width="264" height="112" rx="56" fill="none" stroke="#ff8fd8" stroke-width="3" stroke-dasharray="14 12"/>', scale=2)
+svg("icon_rumble", (-30, -30, 60, 60), '<rect x="-11" y="-19" width="22" height="38" rx="6" fill="#fff"/><path d="M-19-10q-5 10 0 20M19-10q5 10 0 20M-26-15q-8 15 0 30M26-15q8 15 0 30" fill="none" stroke="#fff" stroke-width="4" stroke-linecap="round"/>', scale=4)
+svg("icon_disk", (-30, -30, 60, 60), '<path d="M-19-19h30l8 8v30h-38z" fill="#fff" stroke="#fff" stroke-width="4" stroke-linejoin="round"/><rect x="-11" y="-19" width="18" height="11" fill="#3d8bff"/><rect x="-11" y="3" width="22" height="14" rx="2" fill="#3d8bff"/>', scale=4)
+svg("btn_pill_short_white", (-126, -58, 252, 126), pill("#eaf6fb", 240, 104), scale=2)
+svg("icon_rumble_grey", (-30, -30, 60, 60), '<rect x="-11" y="-19" width="22" height="38" rx="6" fill="#7c8fb0"/><path d="M-19-10q-5 10 0 20M19-10q5 10 0 20M-26-15q-8 15 0 30M26-15q8 15 0 30" fill="none" stroke="#7c8fb0" stroke-width="4" stroke-linecap="round"/>', scale=4)
