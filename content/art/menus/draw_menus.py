@@ -187,7 +187,7 @@ CH = {
 
 def page_floor(n):
     c = CH[n]
-    X0, X1, Y0, Y1 = -320, 320, -455, 455   # centred picture, placed at (360, -595)
+    X0, X1, Y0, Y1 = -300, 300, -455, 455   # centred picture, placed at (360, -595)
     wall_bottom = -250
     body = []
     body.append(f'<rect x="{X0+10}" y="{Y0+40}" width="{X1-X0-20}" height="{Y1-Y0-30}" rx="30" fill="#0b2f66" opacity=".45" filter="url(#softer)"/>')
@@ -311,17 +311,17 @@ svg("glint_gold", (-12, -12, 24, 24), glint(0, 0, 1.2, "#ffc93c"), scale=4)
 # the lock over a chapter: a shower curtain on a rail, in two halves, and a padlock
 def curtain_half(name, flip):
     s = -1 if flip else 1
-    folds = "".join(f'<path d="M{x} 20 q{8*s} 240 {-4*s} 580" stroke="#b98be8" stroke-opacity=".5" stroke-width="5" fill="none" stroke-linecap="round"/>' for x in range(30, 320, 48))
-    rings = "".join(f'<circle cx="{x}" cy="6" r="9" fill="none" stroke="#c7d3e6" stroke-width="5"/>' for x in range(24, 320, 48))
-    dots = "".join(f'<circle cx="{40 + (k*97) % 260}" cy="{70 + (k*173) % 500}" r="{10 + k % 3 * 4}" fill="#fff" opacity=".45"/>' for k in range(18))
-    body = (f'<g transform="{"translate(320 0) scale(-1 1)" if flip else ""}">'
-            '<path d="M0 10h320v10q-12 290 4 580q-160 16-324 0z" fill="#e7dcff" fill-opacity=".94"/>'
-            '<path d="M0 10h320v10q-12 290 4 580q-160 16-324 0z" fill="url(#shade)"/>'
+    folds = "".join(f'<path d="M{x} 20 q{8*s} 240 {-4*s} 580" stroke="#b98be8" stroke-opacity=".5" stroke-width="5" fill="none" stroke-linecap="round"/>' for x in range(28, 300, 45))
+    rings = "".join(f'<circle cx="{x}" cy="6" r="9" fill="none" stroke="#c7d3e6" stroke-width="5"/>' for x in range(22, 300, 45))
+    dots = "".join(f'<circle cx="{40 + (k*97) % 240}" cy="{70 + (k*173) % 500}" r="{10 + k % 3 * 4}" fill="#fff" opacity=".45"/>' for k in range(18))
+    body = (f'<g transform="{"translate(300 0) scale(-1 1)" if flip else ""}">'
+            '<path d="M0 10h300v10q-12 290 4 580q-150 16-304 0z" fill="#e7dcff" fill-opacity=".94"/>'
+            '<path d="M0 10h300v10q-12 290 4 580q-150 16-304 0z" fill="url(#shade)"/>'
             + dots + folds + rings + '</g>')
-    svg(name, (0, -10, 330, 620), body, scale=1, extra_defs='')
+    svg(name, (0, -10, 310, 620), body, scale=1, extra_defs='')
 curtain_half("curtain_left", False)
 curtain_half("curtain_right", True)
-svg("curtain_rail", (-330, -12, 660, 24), '<rect x="-326" y="-8" width="652" height="16" rx="8" fill="#c7d3e6"/><rect x="-326" y="-8" width="652" height="7" rx="3.5" fill="#fff"/><circle cx="-318" r="11" fill="#9fb1cc"/><circle cx="318" r="11" fill="#9fb1cc"/>', scale=2)
+svg("curtain_rail", (-310, -12, 620, 24), '<rect x="-306" y="-8" width="612" height="16" rx="8" fill="#c7d3e6"/><rect x="-306" y="-8" width="612" height="7" rx="3.5" fill="#fff"/><circle cx="-298" r="11" fill="#9fb1cc"/><circle cx="298" r="11" fill="#9fb1cc"/>', scale=2)
 svg("padlock_body", (-70, -60, 140, 140),
     '<ellipse cy="70" rx="56" ry="10" fill="#0b2f66" opacity=".3" filter="url(#soft)"/>'
     '<rect x="-62" y="-44" width="124" height="108" rx="30" fill="#d98a12"/><rect x="-62" y="-52" width="124" height="104" rx="30" fill="#ffc233"/><rect x="-62" y="-52" width="124" height="104" rx="30" fill="url(#shade)"/>'
