@@ -541,3 +541,8 @@ svg("icon_rumble", (-30, -30, 60, 60), '<rect x="-11" y="-19" width="22" height=
 svg("icon_disk", (-30, -30, 60, 60), '<path d="M-19-19h30l8 8v30h-38z" fill="#fff" stroke="#fff" stroke-width="4" stroke-linejoin="round"/><rect x="-11" y="-19" width="18" height="11" fill="#3d8bff"/><rect x="-11" y="3" width="22" height="14" rx="2" fill="#3d8bff"/>', scale=4)
 svg("btn_pill_short_white", (-126, -58, 252, 126), pill("#eaf6fb", 240, 104), scale=2)
 svg("icon_rumble_grey", (-30, -30, 60, 60), '<rect x="-11" y="-19" width="22" height="38" rx="6" fill="#7c8fb0"/><path d="M-19-10q-5 10 0 20M19-10q5 10 0 20M-26-15q-8 15 0 30M26-15q8 15 0 30" fill="none" stroke="#7c8fb0" stroke-width="4" stroke-linecap="round"/>', scale=4)
+# a cloud of foam for the corners of the menus' water
+svg("menu_foam", (-172, -90, 344, 184),
+    '<ellipse cx="6" cy="40" rx="150" ry="34" fill="#0b2f66" opacity=".25" filter="url(#softer)"/>'
+    + foam(-70, 10, 1.1) + foam(60, 0, 1.25) + foam(0, -36, 0.9)
+    + '<circle cx="-120" cy="-50" r="12" fill="url(#film)"/><circle cx="130" cy="-56" r="8" fill="url(#film)"/>', scale=1.5)
