@@ -86,7 +86,8 @@ public:
 
     animation::FadeScript* GetFade() override { return nullptr; }
     shell::FinishPrompts* GetFinishScreen() override { return prompts.Get(); }
-    void LoadCampaign(const std::string& file, const puzzle::LevelDocument* doc, int chapter, int level) override {
+    void LoadCampaign(const std::string& file, const puzzle::LevelDocument* doc, int chapter,
+                      int level) override {
         loaded = *doc;
         Write(name + " campaign '" + file + "' " + std::to_string(chapter) + "_" + std::to_string(level));
     }
@@ -103,7 +104,9 @@ public:
     void Play(bool play) override { Write(name + (play ? " play" : " stop")); }
     void Retry(bool byPlayer) override { Write(name + (byPlayer ? " retry" : " restart")); }
     void FadeoutFinished() override { Write(name + " uncovered"); }
-    void ShowIngameUI(bool helpBought) override { Write(name + " ingame " + (helpBought ? "bought" : "not bought")); }
+    void ShowIngameUI(bool helpBought) override {
+        Write(name + " ingame " + (helpBought ? "bought" : "not bought"));
+    }
     void ShowEditorUI() override { Write(name + " editor ui"); }
     void ActivateEditor() override { Write(name + " activate editor"); }
     const puzzle::ValidationData* BetterValidation() const override { return better ? &*better : nullptr; }
@@ -140,7 +143,9 @@ class FakeIntro final : public Logged<shell::IntroScreen> {
     KEL_COMPONENT(FakeIntro)
 public:
     void SetVisible() override { Write("intro visible"); }
-    void StartMovie(bool levelOne) override { Write(std::string("intro movie") + (levelOne ? " level one" : "")); }
+    void StartMovie(bool levelOne) override {
+        Write(std::string("intro movie") + (levelOne ? " level one" : ""));
+    }
 };
 
 /// The editor tutorial's gate: the buttons named here are shut.
@@ -151,7 +156,9 @@ public:
 
     int StartPriority() const override { return shell::start_order::kSharedInstances; }
     void Awake() override { Publish(this); }
-    bool IsButtonDisabled(const shell::ButtonScript* button) const override { return disabled.contains(button); }
+    bool IsButtonDisabled(const shell::ButtonScript* button) const override {
+        return disabled.contains(button);
+    }
     void EditorOpened() override { Write("tutorial editor"); }
     void ValidLevelOpened() override { Write("tutorial valid level"); }
     void LevelListLoaded() override { Write("tutorial list"); }
@@ -261,7 +268,9 @@ struct AppGame {
         return button;
     }
     /// The picture pixel that shows the world point.
-    glm::vec2 Pixel(glm::vec2 world) const { return glm::vec2(game->gameCamera->WorldToScreenPoint({world, 0})); }
+    glm::vec2 Pixel(glm::vec2 world) const {
+        return glm::vec2(game->gameCamera->WorldToScreenPoint({world, 0}));
+    }
     int64_t Next() const { return host.NextFrame(); }
 
     bool Active(const platform::Handle<platform::SceneObject>& root) const { return root->ActiveSelf(); }

@@ -11,6 +11,7 @@ protected:
         app.Build();
         left = &app.AddButton("left", {30, 50});
         right = &app.AddButton("right", {40, 50});
+        next = &app.AddButton("next", {32, 50});  // touches left's edge
         scroller = &app.AddScroller("scroller");
         app.Start();
     }
@@ -33,6 +34,7 @@ protected:
     AppGame app;
     RecordingButton* left = nullptr;
     RecordingButton* right = nullptr;
+    RecordingButton* next = nullptr;
     RecordingButton* scroller = nullptr;
 };
 
@@ -44,19 +46,20 @@ TEST_F(InputTest, ATapReachesTheButtonUnderThePoint) {
 
 TEST_F(InputTest, ADragOntoAnotherButtonCancelsAndHandsOverToTheParentInput) {
     left->parentInput = scroller;
-    Drag({30, 50}, {40, 50}, 10);
+    Drag({30, 50}, {32.5f, 50}, 10);
     EXPECT_EQ(Events(), (Log{"left tap", "left cancel", "scroller tap", "scroller release"}));
     EXPECT_GT(Count("scroller touch"), 2) << "the parent keeps the gesture over the other button";
-    EXPECT_EQ(Count("right tap"), 0);
+    EXPECT_EQ(Count("next tap"), 0);
 }
 
 TEST_F(InputTest, WithoutAParentInputTheGestureEndsWhereTheFingerLeaves) {
-    Drag({30, 50}, {40, 50}, 10);
-    EXPECT_EQ(Events(), (Log{"left tap", "left cancel"}));
+    Drag({30, 50}, {32.5f, 50}, 10);
+    EXPECT_EQ(Events(), (Log{"left tap", "left cancel"})) << "onto another button";
 
     app.log.clear();
     Drag({40, 50}, {40, 80}, 10);
-    EXPECT_EQ(Events(), (Log{"right tap", "right cancel"})) << "off every button: no release after the cancel";
+    EXPECT_EQ(Events(), (Log{"right tap", "right cancel"}))
+        << "off every button: no release after the cancel";
 }
 
 TEST_F(InputTest, AButtonThatGivesTheGestureUpIsCancelledInTheSameFrameForItsScroller) {

@@ -28,8 +28,8 @@ TEST(StartUp, OpensTheMainMenuWithMenuMusicAndNoBackButton) {
 
     EXPECT_EQ(app.log, (Log{"menu plain"}));
     EXPECT_TRUE(app.Active(app.game->mainMenu));
-    for (auto* root : {&app.game->campaignLevels, &app.game->editor, &app.game->editorLevels, &app.game->cloud,
-                       &app.game->playfield, &app.game->intro}) {
+    for (auto* root : {&app.game->campaignLevels, &app.game->editor, &app.game->editorLevels,
+                       &app.game->cloud, &app.game->playfield, &app.game->intro}) {
         EXPECT_FALSE(app.Active(*root)) << (*root)->Name();
     }
     EXPECT_EQ(app.music->musicPlayer()->clip, app.music->menuMusic);
@@ -54,8 +54,8 @@ TEST(StartUp, AnAutosavedLevelOpensInTheEditorAsANewOwnLevel) {
     app.host.Step();
 
     const std::string file = "EditorLevels000000.xml";
-    EXPECT_EQ(app.log, (Log{"play editor " + file + " '' 5", "edit editor " + file + " '' 5", "edit takes no solution",
-                            "edit activate editor", "editor reset"}));
+    EXPECT_EQ(app.log, (Log{"play editor " + file + " '' 5", "edit editor " + file + " '' 5",
+                            "edit takes no solution", "edit activate editor", "editor reset"}));
     EXPECT_TRUE(app.Active(app.game->editor));
     EXPECT_FALSE(app.Active(app.game->mainMenu));
     EXPECT_EQ(app.game->loadedLevelData.mapType, shell::LoadedLevelData::MapType::Editor);
