@@ -1,0 +1,39 @@
+#include "shell/services/loading_script.h"
+
+#include <algorithm>
+
+#include "platform/device/log.h"
+
+namespace shell {
+
+void ProgressSlider::SetValue(float value) {
+    value_ = std::clamp(value, 0.0f, 1.0f);
+    if (fill) {
+        glm::vec3 scale = fill->LocalScale();
+        scale.x = value_;
+        fill->SetLocalScale(scale);
+    }
+}
+
+void LoadingScript::Start() {
+    if (loadScene) {
+        async = loadScene(kMainScene);
+    }
+    if (async) {
+        StartTask(WaitForLoad());
+    }
+}
+
+void LoadingScript::Update() {
+    if (async && !async->IsDone() && slider) {
+        slider->SetValue(async->Progress());
+    }
+}
+
+platform::Task LoadingScript::WaitForLoad() {
+    std::shared_ptr<SceneLoad> load = async;
+    co_await platform::WaitUntil{[load] { return load->IsDone(); }};
+    platform::DebugLog("Scene {0} loaded", kMainScene);
+}
+
+}  // namespace shell
