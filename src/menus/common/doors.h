@@ -24,4 +24,11 @@ public:
     virtual void SetLevel(int chapter, int level) = 0;
 };
 
+/// The level server client (`RequestManager`): leaving for the main menu drops its requests.
+class ServerRequests : public platform::Component {
+public:
+    /// Abandons every pending request; none of their callbacks comes.
+    virtual void CancelAllRequests() = 0;
+};
+
 }  // namespace menus
