@@ -1,0 +1,113 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "animation/fade/fade_script.h"
+#include "animation/player/symbol_instance.h"
+#include "animation/player/symbol_instance_delegate.h"
+#include "animation/text/text_instance.h"
+#include "menus/common/doors.h"
+#include "menus/common/popup.h"
+#include "menus/finish/campaign_finish_screen.h"
+#include "platform/scene/component.h"
+#include "platform/scene/handle.h"
+#include "shell/buttons/button_script.h"
+#include "shell/buttons/fullscreen_loading_popup.h"
+#include "shell/game/view.h"
+
+namespace menus {
+
+/// The chapter-completed card, shown after a chapter's last level.
+class ChapterFinishScreen : public animation::Fla::SymbolInstanceDelegate {
+    KEL_COMPONENT(ChapterFinishScreen)
+public:
+    platform::Handle<platform::SceneObject> particleLayer;
+    std::vector<platform::Handle<animation::Fla::SymbolInstance>> chapterArt;
+    /// Its frame is the finished chapter, 0-based.
+    platform::Handle<animation::Fla::SymbolInstance> content;
+
+    virtual void Show();
+};
+
+/// The campaign-completed card, shown after the campaign's last level.
+class GameDoneScreen : public platform::Component {
+    KEL_COMPONENT(GameDoneScreen)
+public:
+    platform::Handle<platform::SceneObject> particleLayer;
+
+    virtual void Show();
+};
+
+/// The rating prompt between two campaign levels.
+class RatePopup : public animation::Fla::SymbolInstanceDelegate {
+    KEL_COMPONENT(RatePopup)
+public:
+    bool loopRateButton = false;
+    platform::Handle<animation::Fla::SymbolInstance> rateButton;
+    platform::Handle<shell::ButtonScript> backButton;
+
+    void Show();
+    void Hide();
+    void AnimationFinished() override;
+};
+
+/// The after-level host on the play screen: its own symbol holds one frame per view (0 campaign
+/// result, 1 online result, 3 rating prompt, 4 help shop, 10 notification prompt), and every show
+/// path activates it, selects the frame and hides the other views.
+class GameFinishScreen : public platform::Component {
+    KEL_COMPONENT(GameFinishScreen)
+public:
+    static constexpr float kCampaignFrame = 0, kCloudFrame = 1, kRateFrame = 3, kHelpShopFrame = 4,
+                           kNotificationFrame = 10;
+
+    platform::Handle<CampaignFinishScreen> campaignFinishScreen;
+    platform::Handle<shell::View> cloudFinishScreen;
+    platform::Handle<ChapterFinishScreen> chapterFinishScreen;
+    platform::Handle<GameDoneScreen> gameDoneScreen;
+    platform::Handle<platform::SceneObject> levelLikeButton;
+    platform::Handle<platform::SceneObject> levelMehButton;
+    platform::Handle<shell::FullscreenLoadingPopup> fullscreenLoadingPopup;
+    platform::Handle<animation::Fla::TextInstance> cloudLevelName;
+    platform::Handle<shell::View> ingameHelpShop;
+    platform::Handle<RatePopup> ratepopup;
+    platform::Handle<shell::View> switchConfirmExitPopup;
+    platform::Handle<shell::View> switchPauseMenuPopup;
+    platform::Handle<shell::View> switchConfirmHelpPopup;
+    platform::Handle<shell::View> editorSharePopup;
+    platform::Handle<SecretsShop> inapp;
+    platform::Handle<shell::View> notificationPopup;
+
+    void HideAll();
+    void SetCampaignLevel(const std::string& fileName);
+    void SetStars(int s0, bool secretFound, std::span<puzzle::Dust* const> dusts);
+    void SetStars(bool secretFound, std::vector<bool> cleaned);
+    void ShowCloudFinished(int s0, bool secretFound, std::span<puzzle::Dust* const> dusts);
+    void ShowRate();
+    void HideRate();
+    void ShowNotification();
+    void ShowHelpShop();
+    void HideHelpShop();
+    void ShowLoading();
+    void HideLoading();
+    void ShowAdLoading();
+    void ShowChapterFinish();
+    void ShowGameDone();
+    void ShowInapp();
+    void CloseInapp();
+    void ShowEditorSharePopup();
+    void ShowSwitchConfirmExitPopup() { ShowConsolePopup(switchConfirmExitPopup.Get()); }
+    void ShowSwitchPauseMenuPopup() { ShowConsolePopup(switchPauseMenuPopup.Get()); }
+    void ShowSwitchConfirmHelpPopup() { ShowConsolePopup(switchConfirmHelpPopup.Get()); }
+    void ShowLevelName();
+
+private:
+    animation::Fla::SymbolInstance* Symbol() const { return Get<animation::Fla::SymbolInstance>(); }
+    /// Activates the host at a view's frame.
+    void ActivateAt(float frame);
+    void ShowConsolePopup(shell::View* popup);
+    void BeginCampaignResult();
+};
+
+}  // namespace menus
