@@ -4,12 +4,11 @@
 #include <string>
 
 #include "animation/fade/fade_script.h"
+#include "menus/level_select/level_select_popup.h"
 #include "platform/scene/handle.h"
 #include "shell/buttons/button_script.h"
 
 namespace menus {
-
-class LevelSelectPopup;
 
 /// One level's button on a chapter page; its picture (the alt symbol) shows the level's state.
 /// A drag beyond `kDragLimit` hands the gesture to the page scroller.
