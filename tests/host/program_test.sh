@@ -40,6 +40,9 @@ start() {
 }
 stop() {
   kill "-$1" "$game_pid"
+  # A game that does not quit within 30 s has failed; it is ended so the test cannot hang.
+  for _ in $(seq 300); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game_pid" 2>/dev/null && kill -KILL "$game_pid"
   wait "$game_pid"; rc=$?
   game_pid=""
   [ "$rc" -eq 0 ] || { cat "$work/out"; fail "exit $rc after SIG$1"; }
@@ -47,7 +50,7 @@ stop() {
 
 start
 [ -n "${KEL_SCREENSHOT:-}" ] && sleep 1 && import -window root "$KEL_SCREENSHOT"
-"$game" --data-dir "$work/data" "kelvarin://level?abc" >"$work/second" 2>&1 || fail "the second start failed"
+timeout 30 "$game" --data-dir "$work/data" "kelvarin://level?abc" >"$work/second" 2>&1 || fail "the second start failed"
 grep -q "already running" "$work/second" || fail "the second start did not hand over: $(cat "$work/second")"
 kill -0 "$game_pid" || fail "the first game ended"
 stop TERM

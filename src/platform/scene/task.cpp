@@ -31,9 +31,9 @@ std::suspend_always Task::promise_type::await_transform(WaitSeconds wait) {
     return WaitFrom(*this, Phase::Frame, t.frameCount + 1, t.time + wait.seconds);
 }
 
-std::suspend_always Task::promise_type::await_transform(WaitUntil wait) {
+std::suspend_always Task::promise_type::await_transform(const WaitUntil& wait) {
     const auto& t = Scene::Current().Time();
-    condition = std::move(wait.condition);
+    condition = wait.condition;
     return WaitFrom(*this, Phase::Frame, t.frameCount + 1, 0);
 }
 

@@ -17,6 +17,8 @@ struct WaitSeconds {
     float seconds;
 };
 /// Resume in the first task phase in which the condition holds (tested each frame).
+/// g++ 12 destroys the temporaries of a `co_await` operand twice: a condition that captures
+/// anything owning (a handle, a string) must be named first, `WaitUntil wait{...}; co_await wait;`.
 struct WaitUntil {
     std::function<bool()> condition;
 };
@@ -42,7 +44,7 @@ public:
 
         std::suspend_always await_transform(NextFrame);
         std::suspend_always await_transform(WaitSeconds wait);
-        std::suspend_always await_transform(WaitUntil wait);
+        std::suspend_always await_transform(const WaitUntil& wait);
         std::suspend_always await_transform(EndOfFrame);
         struct ChildAwaiter {
             promise_type* parent;

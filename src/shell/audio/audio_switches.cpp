@@ -1,14 +1,27 @@
 #include "shell/audio/audio_switches.h"
 
+#include "shell/game/game.h"
+#include "shell/profile/player_profile.h"
+
 namespace shell {
 
-// Until the profile lands, the switches stay on.
+namespace {
+
+PlayerProfile* Profile() {
+    Game* game = Game::Shared();
+    return game != nullptr ? game->GetProfile() : nullptr;
+}
+
+}  // namespace
+
 bool IsMusicSwitchedOn() {
-    return true;
+    PlayerProfile* profile = Profile();
+    return profile == nullptr || profile->IsMusicEnabled();
 }
 
 bool IsSoundSwitchedOn() {
-    return true;
+    PlayerProfile* profile = Profile();
+    return profile == nullptr || profile->IsSoundEnabled();
 }
 
 }  // namespace shell

@@ -71,7 +71,8 @@ public:
     static std::shared_ptr<platform::AudioClip> FindClip(
         const std::vector<std::shared_ptr<platform::AudioClip>>& clips, std::string_view soundName);
 
-    void PlaySoundRandom(platform::SceneObject& owner, const std::vector<const animation::InternalFrame*>& frames,
+    void PlaySoundRandom(platform::SceneObject& owner,
+                         const std::vector<const animation::InternalFrame*>& frames,
                          animation::FLALoader* loader, bool loop) override;
     void PlaySoundRandom(platform::SceneObject& owner, const std::vector<animation::Frame*>& frames,
                          animation::FLALoader* loader, bool loop) override;

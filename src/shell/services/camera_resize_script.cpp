@@ -28,7 +28,7 @@ void CameraResizeScript::Update() {
     }
 }
 
-void DebugShit::Update() {
+void DebugSprites::Update() {
     if (!disableSprites) {
         return;
     }

@@ -24,8 +24,8 @@ public:
 };
 
 /// A debugging aid: while set, switches off every sprite renderer below its object, each frame.
-class DebugShit final : public platform::Component {
-    KEL_COMPONENT(DebugShit)
+class DebugSprites final : public platform::Component {
+    KEL_COMPONENT(DebugSprites)
 public:
     bool disableSprites = false;
 

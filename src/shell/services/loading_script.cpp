@@ -31,8 +31,10 @@ void LoadingScript::Update() {
 }
 
 platform::Task LoadingScript::WaitForLoad() {
-    std::shared_ptr<SceneLoad> load = async;
-    co_await platform::WaitUntil{[load] { return load->IsDone(); }};
+    const std::shared_ptr<SceneLoad> load = async;
+    // Named: g++ 12 destroys a temporary awaitable with a lambda in it twice.
+    platform::WaitUntil loaded{[load] { return load->IsDone(); }};
+    co_await std::move(loaded);
     platform::DebugLog("Scene {0} loaded", kMainScene);
 }
 

@@ -7,6 +7,8 @@
 #include "platform/device/services.h"
 #include "platform/scene/scene.h"
 #include "shell/game/game.h"
+#include "shell/profile/player_profile.h"
+#include "shell/profile/prompt_time.h"
 
 namespace shell {
 
@@ -17,9 +19,11 @@ struct Reminder {
 };
 constexpr Reminder kReminders[] = {{1, 17, 0}, {3, 9, 0}, {5, 17, 0}};
 
-/// The profile's answer; the prompt that changes it is never shown, so it is always yes.
+/// The profile's answer (always yes: the prompt that would ask is never shown).
 bool NotificationsAllowed() {
-    return true;
+    Game* game = Game::Shared();
+    PlayerProfile* profile = game != nullptr ? game->GetProfile() : nullptr;
+    return profile == nullptr || profile->NotificationsAllowed();
 }
 
 }  // namespace
@@ -47,7 +51,7 @@ void Notifications::ScheduleLocalNotification(int day, int hour, int minutes, co
     const Clock::time_point now = Now();
     const Clock::time_point at = LocalTime(now, day, hour, minutes);
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(at - now).count();
-    platform::DebugLog("Reminder in {0} s: {1}", seconds, message);
+    platform::DebugLog("Reminder at {0}: {1}", FormatPromptTime(at, LocalUtcOffsetHours(at)), message);
     if (platform::PhoneServices* phone = platform::Device().phone) {
         phone->ScheduleNotification(static_cast<int>(seconds), kTitle, message);
     }

@@ -16,6 +16,7 @@
 #include "shell/buttons/button_script.h"
 #include "shell/game/game.h"
 #include "shell/game/own_levels.h"
+#include "shell/save/file_utils.h"
 
 namespace shell {
 
@@ -58,8 +59,7 @@ std::string ScreenshotUtility::LevelID() {
 }
 
 std::string ScreenshotUtility::ScreenshotPath() {
-    const platform::Files* files = platform::Device().files;
-    return (files != nullptr ? files->DataPath() : std::string()) + "/" + ScreenshotName();
+    return FileUtils::DataPath() + "/" + ScreenshotName();
 }
 
 void ScreenshotUtility::TakeScreenshot(platform::SceneObject& root) {
@@ -71,12 +71,8 @@ void ScreenshotUtility::TakeScreenshot(platform::SceneObject& root) {
 }
 
 void ScreenshotUtility::ValidateScreenshot() {
-    platform::Files* files = platform::Device().files;
-    const std::string from = InvalidScreenshotName();
-    if (files == nullptr || !files->Exists(from)) {
-        return;
-    }
-    if (!files->Copy(from, ScreenshotName())) {
+    if (FileUtils::FileExist(InvalidScreenshotName()) &&
+        !FileUtils::SaveValidatedScreenshot(InvalidScreenshotName(), ScreenshotName())) {
         platform::DebugLog("Could not keep the validated picture {0}", ScreenshotName());
     }
 }
@@ -126,7 +122,8 @@ void ShareScreen::Show() {
     if (game != nullptr && levelNameText) {
         OwnLevels* levels = game->GetEditorSave();
         const std::string& id = game->GetLoadedLevelData().LevelID();
-        if (auto* text = levelNameText->Get<animation::Fla::TextInstance>(); text != nullptr && levels != nullptr) {
+        if (auto* text = levelNameText->Get<animation::Fla::TextInstance>();
+            text != nullptr && levels != nullptr) {
             text->SetText(levels->GetLevelName(id));
         }
     }

@@ -61,8 +61,8 @@ std::string ContactMail::EscapeSubject(std::string_view subject) {
 
 std::string ContactMail::Link() {
     const Addresses links = Links();
-    return "mailto:" + links.contactAddress + "?subject=" +
-           EscapeSubject(platform::Format(kSubject, links.version));
+    return "mailto:" + links.contactAddress +
+           "?subject=" + EscapeSubject(platform::Format(kSubject, links.version));
 }
 
 void ContactMail::Open() {
