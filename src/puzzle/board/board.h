@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include <glm/glm.hpp>
+
 #include "platform/scene/scene_object.h"
 #include "puzzle/board/position.h"
 
@@ -43,6 +45,14 @@ public:
     /// Removes a piece from the board (a cleaned dust piece, a fallen roll).
     virtual void Delete(platform::SceneObject& piece) = 0;
     virtual void Impact(Haptic /*strength*/) {}
+
+    // What the pieces' faces ask: where the hidden secret lies, and its display once found.
+    /// The secret is still to find and stands on the board.
+    virtual bool IsSecretOnTheMap() const { return false; }
+    /// Board-layer coordinates of the secret; the origin when there is none.
+    virtual glm::vec3 GetSecretPosition() const { return glm::vec3(0); }
+    /// The secret piece has finished its pick-up.
+    virtual void SecretStored() {}
 };
 
 }  // namespace puzzle

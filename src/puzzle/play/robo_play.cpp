@@ -1,0 +1,124 @@
+#include "puzzle/play/robo_play.h"
+
+#include "animation/fade/fade_script.h"
+#include "platform/device/device.h"
+#include "platform/device/log.h"
+#include "platform/device/services.h"
+#include "platform/scene/scene.h"
+#include "platform/text/format.h"
+#include "puzzle/pieces/soap.h"
+#include "puzzle/play/playfield.h"
+#include "puzzle/play/shell_links.h"
+
+namespace puzzle {
+
+namespace {
+constexpr int kChapters = 5;
+constexpr int kLevels = 20;
+constexpr float kPopupWait = 1.5f;
+constexpr float kSettle = 0.5f;
+constexpr float kNextButtonWait = 2.5f;
+/// The run waits this long, at random, before each move, as a player would.
+constexpr float kMoveWaitLow = 0.8f;
+constexpr float kMoveWaitHigh = 1.1f;
+/// The campaign result's tally has shown everything.
+constexpr int kTallyShown = 2;
+
+bool CampaignLoaded() {
+    return shell_links::LoadType() == shell_links::MapType::Campaign;
+}
+}  // namespace
+
+void RoboPlay::Log(const std::string& line) const {
+    if (platform::Log* log = platform::Device().log) {
+        log->Write(line);
+    }
+}
+
+void RoboPlay::Update() {
+    if (isPlaying) {
+        isPlaying = false;
+        StartTask(Run());
+    }
+}
+
+platform::Task RoboPlay::Run() {
+    Log("Wait to start a level");
+    co_await platform::WaitUntil{CampaignLoaded};
+    currentChapter = shell_links::Loaded()->selectedChapter;
+    currentLevel = shell_links::Loaded()->selectedLevel;
+    co_await platform::WaitSeconds{kSettle};
+    for (;;) {
+        if (currentChapter >= kChapters) {
+            Log("DONE");
+            co_return;
+        }
+        if (currentLevel >= kLevels) {
+            ++currentChapter;
+            continue;
+        }
+        while (currentLevel < kLevels) {
+            Playfield* board = playfield.Get();
+            if (board == nullptr) {
+                co_return;
+            }
+            Log("Wait to finish fade");
+            co_await platform::WaitUntil{[this]() {
+                Playfield* b = playfield.Get();
+                return b == nullptr || !b->fade || !b->fade->Object().ActiveSelf();
+            }};
+            Log("Start help");
+            while (playfield && playfield->tutorialPopup && playfield->tutorialPopup->Object().ActiveSelf()) {
+                co_await platform::WaitSeconds{kPopupWait};
+                if (playfield && playfield->tutorialPopup) {
+                    playfield->tutorialPopup->Input();
+                }
+            }
+            co_await platform::WaitSeconds{kSettle};
+            Log("Playing");
+            while (playfield && playfield->LoadedValidation() && playfield->LoadedValidation()->HasStep()) {
+                if (!playfield->CanMove()) {
+                    co_await platform::NextFrame{};
+                    continue;
+                }
+                const float wait =
+                    kMoveWaitLow + platform::Scene::Current().RandomValue() * (kMoveWaitHigh - kMoveWaitLow);
+                co_await platform::WaitSeconds{wait};
+                if (!playfield || !playfield->LoadedValidation() ||
+                    !playfield->LoadedValidation()->HasStep()) {
+                    break;
+                }
+                Position cell;
+                Direction direction = NumDirections;
+                int color = 0;
+                playfield->LoadedValidation()->GetStep(cell, direction, color);
+                Soap* soap = nullptr;
+                for (platform::SceneObject* o : playfield->Select(cell)) {
+                    if (Soap* s = o->Get<Soap>()) {
+                        soap = s;
+                    }
+                }
+                if (soap != nullptr) {
+                    // The record holds board directions; the move takes the player's.
+                    playfield->MoveSoap(*soap, Position::Turned() ? TurnForConsole(direction) : direction);
+                }
+                co_await platform::NextFrame{};
+            }
+            co_await platform::WaitUntil{[this]() {
+                Playfield* b = playfield.Get();
+                return b == nullptr ||
+                       (b->gameFinishScreen && b->gameFinishScreen->CampaignFinishShown(kTallyShown));
+            }};
+            Log("Soaps finished, waiting for next button");
+            co_await platform::WaitSeconds{kNextButtonWait};
+            if (shell::Game* game = shell::Game::Shared(); game != nullptr && !game->AskForRate()) {
+                game->NextCampaignLevel();
+            }
+            Log(platform::Format("DONE chapter: {0} currentLevel: {1}", currentChapter, currentLevel));
+            ++currentLevel;
+        }
+        ++currentChapter;
+    }
+}
+
+}  // namespace puzzle

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "play_fixture.h"
+#include "puzzle/play/level_tutorial.h"
+
+namespace puzzle::test {
+namespace {
+
+// The tutorial popup: which picture shows; closing it starts a held opening and tells the tutorial.
+class FakePopup final : public TutorialPopup {
+    KEL_COMPONENT(FakePopup)
+public:
+    std::string shown;
+    platform::Handle<Playfield> board;
+
+    void Close() {
+        shown.clear();
+        board->PlayStartAnim();
+        if (LevelTutorial* tutorial = LevelTutorial::Active()) {
+            tutorial->TutorialPopupClosed();
+        }
+    }
+    void Hide() override { shown.clear(); }
+    void Input() override { Close(); }
+    void ShowChapter1Level1() override { shown = "1-1"; }
+    void ShowChapter1Level2A() override { shown = "1-2 A"; }
+    void ShowChapter1Level2B() override { shown = "1-2 B"; }
+    void ShowChapter1Level2C() override { shown = "1-2 C"; }
+    void ShowChapter1Level4() override { shown = "1-4"; }
+    void ShowChapter1Level5() override { shown = "1-5"; }
+    void ShowChapter2Level1() override { shown = "2-1"; }
+    void ShowChapter2Level2() override { shown = "2-2"; }
+    void ShowChapter3() override { shown = "3"; }
+    void ShowChapter4() override { shown = "4"; }
+    void ShowChapter5() override { shown = "5"; }
+};
+
+struct TutorialLevel : PlayFixture {
+    TutorialLevel() {
+        popup = &platform::SceneObject::Create("popup")->Add<FakePopup>();
+        popup->board = playfield;
+        playfield->tutorialPopup = popup;
+        game->loaded.selectedChapter = 0;
+        game->loaded.selectedLevel = 1;
+        Load("r / . / d / . / * / . / R", shell::LoadedLevelData::MapType::Campaign);
+        playfield->FadeoutFinished();
+        Run(2);
+    }
+    FakePopup* popup = nullptr;
+};
+
+TEST(TutorialTest, TheScriptOfTheSecondLevelLeadsFromTheDustToTheSecret) {
+    TutorialLevel play;
+    EXPECT_EQ(play.popup->shown, "1-2 A");
+    EXPECT_TRUE(play.playfield->IsTutorialPlaying());
+    EXPECT_EQ(play.playfield->GetOpening().Timer(), 0.0f) << "the opening waits for the popup";
+    play.popup->Close();
+    play.Settle();
+    play.Swipe(Position(0, 0), South);
+    play.Settle();
+    EXPECT_EQ(play.popup->shown, "1-2 B") << "once the dust has been cleaned up";
+    play.popup->Close();
+    play.Run(2);
+    EXPECT_TRUE(play.board.helpArrow->Object().ActiveSelf()) << "pointing at the red soap";
+
+    play.Swipe(Position(0, 2), West);
+    play.Settle();
+    EXPECT_NE(play.SoapAt(Position(0, 2)), nullptr) << "only a move South goes through";
+    EXPECT_TRUE(play.game->inputEnabled);
+    play.Swipe(Position(0, 2), South);
+    play.Run(2);
+    EXPECT_FALSE(play.game->inputEnabled);
+    play.Settle();
+    EXPECT_TRUE(play.game->inputEnabled) << "back once the secret is stored";
+    EXPECT_EQ(play.popup->shown, "1-2 C");
+    play.popup->Close();
+    play.Run(2);
+    EXPECT_EQ(LevelTutorial::Active(), nullptr);
+}
+
+TEST(TutorialTest, ARestartEndsTheTutorial) {
+    TutorialLevel play;
+    ASSERT_NE(LevelTutorial::Active(), nullptr);
+    play.popup->Close();
+    play.Settle();
+    play.playfield->Retry(true);
+    play.Settle();
+    EXPECT_EQ(LevelTutorial::Active(), nullptr);
+    EXPECT_FALSE(play.playfield->IsOpening()) << "the restarted level opens without waiting";
+    play.Swipe(Position(0, 0), West);
+    play.Settle();
+    EXPECT_EQ(play.playfield->GetRestart().Restarts(), 2) << "any move goes: off the board it fails";
+}
+
+}  // namespace
+}  // namespace puzzle::test
