@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(FinishTest, TheTallyOpensOneDustEveryFifthOfASecond) {
-    finish->SetStars(true, {true, false, true});
+    finish->SetStars(true, std::vector<bool>{true, false, true});
     EXPECT_EQ(result->endText->FirstFrame(), CampaignFinishScreen::kEndSecret);
     EXPECT_EQ(result->dustsSymbol->FirstFrame(), 2.0f);
     EXPECT_TRUE(result->dusts[2][0]->ActiveSelf());
@@ -98,7 +98,7 @@ TEST_F(FinishTest, EndTextsAndALevelWithoutDust) {
                  {false, {false}, CampaignFinishScreen::kEndOk},
                  {true, {}, CampaignFinishScreen::kEndPerfect}};
     for (const auto& c : cases) {
-        finish->SetStars(c.secret, c.dusts);
+        finish->SetStars(c.secret, std::vector<bool>(c.dusts));
         EXPECT_EQ(result->endText->FirstFrame(), c.frame);
     }
     EXPECT_FALSE(result->dustsSymbol->Object().ActiveSelf());
@@ -112,7 +112,7 @@ TEST_F(FinishTest, EndTextsAndALevelWithoutDust) {
 }
 
 TEST_F(FinishTest, SkippingOpensEveryDustAndJumpsToTheEnd) {
-    finish->SetStars(false, {false, true});
+    finish->SetStars(false, std::vector<bool>{false, true});
     RunFor(0.2f);
     result->SkipFinishAnim();
     EXPECT_EQ(Started(1, 0), 43.0f);

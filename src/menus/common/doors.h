@@ -31,4 +31,10 @@ public:
     virtual void CancelAllRequests() = 0;
 };
 
+/// The level open in the editor: whether it has changes not yet saved.
+class ChangedLevel : public platform::Component {
+public:
+    virtual bool IsChanged() const = 0;
+};
+
 }  // namespace menus

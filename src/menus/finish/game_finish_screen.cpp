@@ -137,6 +137,16 @@ void GameFinishScreen::HideAll() {
     Deactivate(notificationPopup.Get());
 }
 
+void GameFinishScreen::Hide() {
+    HideAll();
+    Object().SetActive(false);
+}
+
+bool GameFinishScreen::CampaignFinishShown(int animIdx) const {
+    auto* result = campaignFinishScreen.Get();
+    return result != nullptr && result->Object().ActiveInHierarchy() && result->animIdx >= animIdx;
+}
+
 void GameFinishScreen::SetCampaignLevel(const std::string& /*fileName*/) {
     HideAll();
     auto* game = shell::Game::Shared();
@@ -150,7 +160,7 @@ void GameFinishScreen::SetCampaignLevel(const std::string& /*fileName*/) {
     }
 }
 
-void GameFinishScreen::SetStars(int /*s0*/, bool secretFound, std::span<puzzle::Dust* const> dusts) {
+void GameFinishScreen::SetStars(bool /*solved*/, bool secretFound, std::span<puzzle::Dust* const> dusts) {
     ActivateAt(kCampaignFrame);
     HideAll();
     if (auto* result = campaignFinishScreen.Get()) {
@@ -185,7 +195,8 @@ void GameFinishScreen::BeginCampaignResult() {
     }
 }
 
-void GameFinishScreen::ShowCloudFinished(int /*s0*/, bool /*secretFound*/, std::span<puzzle::Dust* const>) {
+void GameFinishScreen::ShowCloudFinished(bool /*solved*/, bool /*secretFound*/,
+                                         std::span<puzzle::Dust* const>) {
     if (auto* name = cloudLevelName.Get()) {
         name->SetText("-");
     }

@@ -13,6 +13,7 @@
 #include "menus/finish/campaign_finish_screen.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
+#include "puzzle/play/doors.h"
 #include "shell/buttons/button_script.h"
 #include "shell/buttons/fullscreen_loading_popup.h"
 #include "shell/game/view.h"
@@ -56,7 +57,7 @@ public:
 /// The after-level host on the play screen: its own symbol holds one frame per view (0 campaign
 /// result, 1 online result, 3 rating prompt, 4 help shop, 10 notification prompt), and every show
 /// path activates it, selects the frame and hides the other views.
-class GameFinishScreen : public platform::Component {
+class GameFinishScreen : public puzzle::GameFinishScreen {
     KEL_COMPONENT(GameFinishScreen)
 public:
     static constexpr float kCampaignFrame = 0, kCloudFrame = 1, kRateFrame = 3, kHelpShopFrame = 4,
@@ -80,18 +81,22 @@ public:
     platform::Handle<shell::View> notificationPopup;
 
     void HideAll();
-    void SetCampaignLevel(const std::string& fileName);
-    void SetStars(int s0, bool secretFound, std::span<puzzle::Dust* const> dusts);
+    /// Hides the host and its views.
+    void Hide() override;
+    void SetCampaignLevel(const std::string& fileName) override;
+    void SetStars(bool solved, bool secretFound, std::span<puzzle::Dust* const> dusts) override;
     void SetStars(bool secretFound, std::vector<bool> cleaned);
-    void ShowCloudFinished(int s0, bool secretFound, std::span<puzzle::Dust* const> dusts);
+    void ShowCloudFinished(bool solved, bool secretFound, std::span<puzzle::Dust* const> dusts) override;
+    bool CampaignFinishShown(int animIdx) const override;
     void ShowRate();
     void HideRate();
     void ShowNotification();
-    void ShowHelpShop();
+    void ShowHelpShop() override;
     void HideHelpShop();
     void ShowLoading();
     void HideLoading();
-    void ShowAdLoading();
+    void ShowAdLoading() override;
+    void HideAdLoading() override { HideLoading(); }
     void ShowChapterFinish();
     void ShowGameDone();
     void ShowInapp();

@@ -1,7 +1,9 @@
 #include "menus/ingame/ingame_menu.h"
 
+#include "menus/common/ad_chance.h"
 #include "menus/common/popup.h"
 #include "menus/common/sounds.h"
+#include "menus/finish/game_finish_screen.h"
 #include "platform/device/input.h"
 #include "platform/device/services.h"
 #include "platform/scene/scene.h"
@@ -115,6 +117,85 @@ void IngameMenu::Update() {
 }
 
 // ---- Buttons
+
+void PlayfieldBackButton::Leave(bool withBubble, bool toCloud) {
+    auto* field = playfield.Get();
+    auto show = [toCloud]() {
+        if (auto* g = shell::Game::Shared()) {
+            toCloud ? g->ShowCloudLevels() : g->ShowCampaignLevels();
+        }
+    };
+    auto* f = field != nullptr ? field->fade.Get() : nullptr;
+    if (f == nullptr) {
+        show();
+        return;
+    }
+    f->Object().SetActive(true);
+    if (withBubble) {
+        f->FadeIn(show, animation::Music::Menu);
+    } else {
+        f->FadeInWithoutBubble(show, animation::Music::Menu);
+    }
+}
+
+void PlayfieldBackButton::OnRelease() {
+    auto* field = playfield.Get();
+    if (field == nullptr || !field->CanGoBack()) {
+        return;
+    }
+    ButtonInSound();
+    auto* game = shell::Game::Shared();
+    if (game == nullptr) {
+        return;
+    }
+    auto* host = dynamic_cast<GameFinishScreen*>(field->gameFinishScreen.Get());
+    shell::FullscreenLoadingPopup* loading = host != nullptr ? host->fullscreenLoadingPopup.Get() : nullptr;
+    platform::Handle<PlayfieldBackButton> self = this;
+    switch (game->GetLoadedLevelData().mapType) {
+        case shell::LoadedLevelData::MapType::Campaign:
+        case shell::LoadedLevelData::MapType::Cloud: {
+            const bool cloud = game->GetLoadedLevelData().mapType == shell::LoadedLevelData::MapType::Cloud;
+            LeaveWithAdChance(loading, [self, cloud]() {
+                if (auto* me = self.Get()) {
+                    me->Leave(!cloud, cloud);
+                }
+            });
+            break;
+        }
+        case shell::LoadedLevelData::MapType::Editor: {
+            auto* level = editor.Get();
+            auto* box = areYouSureMessageBox.Get();
+            if (level == nullptr || !level->IsChanged() || box == nullptr) {
+                game->ShowEditorLevels();
+                return;
+            }
+            box->SetActive(true);
+            if (auto* s = box->Get<animation::Fla::SymbolInstance>()) {
+                PlayOnce(*s);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void PlayfieldHelpButton::OnRelease() {
+    ButtonInSound();
+    auto* field = playfield.Get();
+    auto* game = shell::Game::Shared();
+    if (field == nullptr || game == nullptr) {
+        return;
+    }
+    if (field->IsHelpActive()) {
+        field->PauseHelp();
+    } else if (!game->IsHelpBought()) {
+        field->BuyHelp();
+    } else {
+        field->ResumeHelp();
+        field->ShowHelp();
+    }
+}
 
 void RetryButtonScript::OnRelease() {
     ButtonInSound();

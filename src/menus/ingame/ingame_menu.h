@@ -4,9 +4,12 @@
 
 #include "animation/fade/fade_script.h"
 #include "animation/player/symbol_instance.h"
+#include "menus/common/doors.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/scene_object.h"
+#include "puzzle/play/doors.h"
+#include "puzzle/play/playfield.h"
 #include "shell/buttons/button_delegate.h"
 #include "shell/buttons/button_script.h"
 #include "shell/buttons/scene_event.h"
@@ -15,7 +18,7 @@ namespace menus {
 
 /// The bar over the play screen: back, retry and help, with the help's state on the help button's
 /// icon, and the hint overlay that points the player at the help after repeated failures.
-class IngameMenu : public platform::Component {
+class IngameMenu : public puzzle::IngameMenu {
     KEL_COMPONENT(IngameMenu)
 public:
     // The help icon's frames.
@@ -31,17 +34,17 @@ public:
     bool helpActivated = false;
     bool helpPaused = false;
 
-    virtual void Show(bool showHelpButton, bool helpBought);
+    void Show(bool showHelpButton, bool helpBought) override;
     void Hide() { Object().SetActive(false); }
     bool IsActivated() const { return Object().ActiveInHierarchy(); }
-    void ShowHelpButton(bool show, bool helpBought);
-    void UpdateDots();
-    void HelpStarted();
-    void PauseHelp();
-    void ResumeHelp() { helpPaused = false; }
-    bool IsHelpActive() const { return helpActivated; }
-    bool IsHelpPaused() const { return helpPaused; }
-    void ShowHelp();
+    void ShowHelpButton(bool show, bool helpBought) override;
+    void UpdateDots() override;
+    void HelpStarted() override;
+    void PauseHelp() override;
+    void ResumeHelp() override { helpPaused = false; }
+    bool IsHelpActive() const override { return helpActivated; }
+    bool IsHelpPaused() const override { return helpPaused; }
+    void ShowHelp() override;
     void HideHelp();
 
     void Update() override;
@@ -49,6 +52,29 @@ public:
 private:
     void SetIcon(float frame);
     bool mouseDown_ = false;
+};
+
+/// The bar's back button: leaves the level (with an advert chance for campaign and online
+/// levels), or asks first before leaving an own level with unsaved changes.
+class PlayfieldBackButton : public shell::ButtonDelegate {
+    KEL_COMPONENT(PlayfieldBackButton)
+public:
+    platform::Handle<puzzle::Playfield> playfield;
+    /// The editor's level on the editor screen; none on the play screen.
+    platform::Handle<ChangedLevel> editor;
+    platform::Handle<platform::SceneObject> areYouSureMessageBox;
+    void OnRelease() override;
+
+private:
+    void Leave(bool withBubble, bool toCloud);
+};
+
+/// Pauses the running help, offers to buy it, or starts it.
+class PlayfieldHelpButton : public shell::ButtonDelegate {
+    KEL_COMPONENT(PlayfieldHelpButton)
+public:
+    platform::Handle<puzzle::Playfield> playfield;
+    void OnRelease() override;
 };
 
 /// Retry on release; on the console's back keys, back to the editor.

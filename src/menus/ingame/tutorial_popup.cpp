@@ -1,6 +1,7 @@
 #include "menus/ingame/tutorial_popup.h"
 
 #include "menus/common/sounds.h"
+#include "puzzle/play/level_tutorial.h"
 #include "shell/game/game.h"
 
 namespace menus {
@@ -59,10 +60,12 @@ void TutorialPopup::AnimationFinished() {
     }
     hideAfterAnim = false;
     Object().SetActive(false);
-    if (playStartAnim) {
-        onPlayStartAnim.Invoke();
+    if (auto* field = playfield.Get(); field != nullptr && playStartAnim) {
+        field->PlayStartAnim();
     }
-    onClosed.Invoke();
+    if (auto* tutorial = puzzle::LevelTutorial::Active()) {
+        tutorial->TutorialPopupClosed();
+    }
 }
 
 }  // namespace menus

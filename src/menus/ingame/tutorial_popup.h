@@ -4,8 +4,9 @@
 
 #include "animation/player/symbol_instance.h"
 #include "platform/scene/handle.h"
+#include "puzzle/play/doors.h"
+#include "puzzle/play/playfield.h"
 #include "shell/buttons/button_script.h"
-#include "shell/buttons/scene_event.h"
 
 namespace menus {
 
@@ -22,9 +23,8 @@ public:
     std::vector<platform::Handle<animation::Fla::SymbolInstance>> images;
     /// The console button that takes the focus while the popup shows; optional.
     platform::Handle<shell::ButtonScript> consoleButton;
-    /// Bound in the scene: the play field's start animation, and the running tutorial's notice.
-    shell::SceneEvent onPlayStartAnim;
-    shell::SceneEvent onClosed;
+    /// The play field whose start animation follows the popup.
+    platform::Handle<puzzle::Playfield> playfield;
 
     void ShowChapter1Level1() { ShowPictures(0, 0, true); }
     void ShowChapter1Level2A() { ShowPictures(12, 0, true); }
@@ -52,6 +52,32 @@ public:
 
 private:
     void ShowPictures(float pictures, float single, bool startAnim);
+};
+
+/// The board's door to the popup: on the popup's object, it hands every call to the popup.
+class TutorialPopupLink : public puzzle::TutorialPopup {
+    KEL_COMPONENT(TutorialPopupLink)
+public:
+    void Hide() override { Call(&menus::TutorialPopup::Hide); }
+    void Input() override { Call(&menus::TutorialPopup::Input); }
+    void ShowChapter1Level1() override { Call(&menus::TutorialPopup::ShowChapter1Level1); }
+    void ShowChapter1Level2A() override { Call(&menus::TutorialPopup::ShowChapter1Level2A); }
+    void ShowChapter1Level2B() override { Call(&menus::TutorialPopup::ShowChapter1Level2B); }
+    void ShowChapter1Level2C() override { Call(&menus::TutorialPopup::ShowChapter1Level2C); }
+    void ShowChapter1Level4() override { Call(&menus::TutorialPopup::ShowChapter1Level4); }
+    void ShowChapter1Level5() override { Call(&menus::TutorialPopup::ShowChapter1Level5); }
+    void ShowChapter2Level1() override { Call(&menus::TutorialPopup::ShowChapter2Level1); }
+    void ShowChapter2Level2() override { Call(&menus::TutorialPopup::ShowChapter2Level2); }
+    void ShowChapter3() override { Call(&menus::TutorialPopup::ShowChapter3); }
+    void ShowChapter4() override { Call(&menus::TutorialPopup::ShowChapter4); }
+    void ShowChapter5() override { Call(&menus::TutorialPopup::ShowChapter5); }
+
+private:
+    void Call(void (menus::TutorialPopup::*op)()) {
+        if (auto* popup = Get<menus::TutorialPopup>()) {
+            (popup->*op)();
+        }
+    }
 };
 
 }  // namespace menus
