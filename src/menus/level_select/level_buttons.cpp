@@ -20,6 +20,11 @@ animation::Music ChapterMusic(int chapter) {
 }  // namespace
 
 animation::Fla::SymbolInstance* CampaignLevelButton::LevelAlt() const {
+    // The button's own symbol is opened into objects, so that its picture is a player of its own.
+    if (auto* own = Symbol(); own != nullptr && !own->opened) {
+        own->open = true;
+        own->CheckOpenClose();
+    }
     auto* alt = Object().Find(NewLevelSelect::kAlt);
     return alt != nullptr ? alt->Get<animation::Fla::SymbolInstance>() : nullptr;
 }
