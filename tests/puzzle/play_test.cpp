@@ -235,3 +235,42 @@ TEST(DrawOrderTest, PiecesDrawByTheirCellAndSoapsAboveTheirCell) {
 
 }  // namespace
 }  // namespace puzzle::test
+
+namespace puzzle::test {
+namespace {
+
+int CountObjects(const platform::SceneObject& object) {
+    int count = 1;
+    for (const platform::SceneObject* child : object.Children()) {
+        count += CountObjects(*child);
+    }
+    return count;
+}
+
+int CountObjects(const platform::Scene& scene) {
+    int count = 0;
+    for (const platform::SceneObject* root : scene.Roots()) {
+        count += CountObjects(*root);
+    }
+    return count;
+}
+
+TEST(PlayTest, AThousandRestartsLeaveTheNumberOfObjectsUnchanged) {
+    PlayFixture play;
+    // Every kind of piece, so that every pool is drawn from and given back.
+    play.Load("r b . d * . T / # #r > o h H . / l L . >B . . . / . . T . . R B");
+    play.Settle();
+    play.playfield->Retry(true);
+    play.Settle();
+    const int before = CountObjects(play.scene);
+    for (int i = 0; i < 1000; ++i) {
+        play.playfield->Retry(true);
+        play.Settle();
+    }
+    EXPECT_EQ(CountObjects(play.scene), before);
+    EXPECT_EQ(play.menu->offers, 1001 / 4) << "every restart ran: help came after each fourth";
+    EXPECT_EQ(play.playfield->Soaps().size(), 3u);
+}
+
+}  // namespace
+}  // namespace puzzle::test

@@ -109,6 +109,10 @@ TEST(LevelAuthorTest, NeedlessPiecesAreDropped) {
     ASSERT_TRUE(s.found);
     EXPECT_EQ(s.moves.size(), 2u);
     EXPECT_EQ(DrawBoard(pruned), DrawBoard(Board("r . . # . . .\n. . R . . . .\n")));
+    // A kept frame stays even where it changes nothing.
+    Solution framed;
+    const puzzle::LevelDocument kept = DropNeedless(level, SolveOptions{}, framed, OnFrame);
+    EXPECT_EQ(DrawBoard(kept), DrawBoard(level));
 }
 
 TEST(LevelAuthorTest, AStoredSolutionReplaysAndAWrongOneIsRefused) {
@@ -122,87 +126,156 @@ TEST(LevelAuthorTest, AStoredSolutionReplaysAndAWrongOneIsRefused) {
     EXPECT_TRUE(ReplayOnBoard(*parsed.document, MovesOf(*parsed.document->solution)).solved);
 }
 
-// The model the solver searches with against the real board, move by move, on random boards
-// with every kind of piece.
-TEST(LevelAuthorTest, TheModelPlaysLikeTheRealBoard) {
-    std::mt19937 rng(7);
+// Plays one move on the model and on the real board and compares what they show; false once the
+// level has ended (solved or failed) or they differ.
+bool PlayBoth(Sim& sim, puzzle::HeadlessBoard& real, const Move& move, const std::string& text,
+              const std::vector<Move>& played) {
+    sim.Move(move.cell, move.direction);
+    const bool moved = real.Move(move.cell, move.direction);
+    EXPECT_TRUE(moved) << text << MovesLine(played);
+    real.RunUntilRest();
+    const auto state = real.State();
+    EXPECT_EQ(sim.Failed(), state.failed) << text << MovesLine(played);
+    if (!moved || state.failed || sim.Failed()) {
+        return false;
+    }
+    std::vector<puzzle::Position> cellsNow;
+    for (const auto& p : state.soaps) {
+        cellsNow.push_back(p.cell);
+    }
+    EXPECT_EQ(sim.SoapCells(), cellsNow) << text << MovesLine(played);
+    EXPECT_EQ(sim.Solved(), state.solved) << text << MovesLine(played);
+    EXPECT_EQ(sim.DustLeft(), state.dust) << text << MovesLine(played);
+    EXPECT_EQ(sim.SecretFound(), state.secret) << text << MovesLine(played);
+    return !::testing::Test::HasFailure() && !state.solved;
+}
+
+// A random board with every kind of piece, drawn as text.
+std::string RandomBoard(std::mt19937& rng, int board) {
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
     const char* pieces[] = {"#", "#", "#", "#r", "#b", "o", "d", "*", ">", "<", "^", "v", "h", "H", "R", "B"};
+    std::vector<std::vector<std::string>> cells(puzzle::kRows,
+                                                std::vector<std::string>(puzzle::kColumns, "."));
+    auto put = [&](const std::string& token) {
+        for (int i = 0; i < 20; ++i) {
+            const int x = pick(puzzle::kColumns);
+            const int y = pick(puzzle::kRows);
+            if (cells[y][x] == ".") {
+                cells[y][x] = token;
+                return;
+            }
+        }
+    };
+    if (board % 3 != 0) {
+        // A frame of walls with a gap or two, so that fewer soaps slide off at once.
+        for (int x = 0; x < puzzle::kColumns; ++x) {
+            cells[0][x] = cells[puzzle::kRows - 1][x] = "#";
+        }
+        for (int y = 0; y < puzzle::kRows; ++y) {
+            cells[y][0] = cells[y][puzzle::kColumns - 1] = "#";
+        }
+        cells[pick(puzzle::kRows)][0] = ".";
+        cells[0][pick(puzzle::kColumns)] = ".";
+    }
+    put("r");
+    put("b");
+    put(pick(2) == 0 ? "y" : "o");
+    for (int i = 0; i < 14; ++i) {
+        put(pieces[pick(16)]);
+    }
+    if (pick(3) == 0) {
+        put("T");
+        put("T");
+    }
+    if (pick(3) == 0) {
+        put(pick(2) == 0 ? "B>6" : "Bv8");
+    }
+    std::string text;
+    for (const auto& row : cells) {
+        for (const auto& c : row) {
+            text += c + " ";
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+// Random moves on random boards; answers the moves compared.
+int CompareOnRandomBoards(uint32_t seed, int boards) {
+    std::mt19937 rng(seed);
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
     int compared = 0;
-    for (int board = 0; board < 600; ++board) {
-        std::vector<std::vector<std::string>> cells(puzzle::kRows,
-                                                    std::vector<std::string>(puzzle::kColumns, "."));
-        auto put = [&](const std::string& token) {
-            for (int i = 0; i < 20; ++i) {
-                const int x = pick(puzzle::kColumns);
-                const int y = pick(puzzle::kRows);
-                if (cells[y][x] == ".") {
-                    cells[y][x] = token;
-                    return;
-                }
-            }
-        };
-        if (board % 3 != 0) {
-            // A frame of walls with a gap or two, so that fewer soaps slide off at once.
-            for (int x = 0; x < puzzle::kColumns; ++x) {
-                cells[0][x] = cells[puzzle::kRows - 1][x] = "#";
-            }
-            for (int y = 0; y < puzzle::kRows; ++y) {
-                cells[y][0] = cells[y][puzzle::kColumns - 1] = "#";
-            }
-            cells[pick(puzzle::kRows)][0] = ".";
-            cells[0][pick(puzzle::kColumns)] = ".";
-        }
-        put("r");
-        put("b");
-        put(pick(2) == 0 ? "y" : "o");
-        for (int i = 0; i < 14; ++i) {
-            put(pieces[pick(16)]);
-        }
-        if (pick(3) == 0) {
-            put("T");
-            put("T");
-        }
-        if (pick(3) == 0) {
-            put(pick(2) == 0 ? "B>6" : "Bv8");
-        }
-        std::string text;
-        for (const auto& row : cells) {
-            for (const auto& c : row) {
-                text += c + " ";
-            }
-            text += "\n";
-        }
+    for (int board = 0; board < boards && !::testing::Test::HasFailure(); ++board) {
+        const std::string text = RandomBoard(rng, board);
         const puzzle::LevelDocument level = ParseBoard(text);
         Sim sim(level);
         puzzle::HeadlessBoard real(level);
         real.RunUntilRest();
         std::vector<Move> played;
-        for (int m = 0; m < 12 && !sim.Solved() && !sim.Failed(); ++m) {
+        for (int m = 0; m < 12; ++m) {
             const auto soaps = sim.SoapCells();
             const int s = pick(static_cast<int>(soaps.size()));
-            const auto d = static_cast<puzzle::Direction>(pick(4));
-            played.push_back({soaps[s], d, sim.SoapColor(s)});
-            sim.Move(soaps[s], d);
-            ASSERT_TRUE(real.Move(soaps[s], d)) << text << MovesLine(played);
-            real.RunUntilRest();
-            const auto state = real.State();
-            ASSERT_EQ(sim.Failed(), state.failed) << text << MovesLine(played);
-            if (state.failed) {
+            played.push_back({soaps[s], static_cast<puzzle::Direction>(pick(4)), sim.SoapColor(s)});
+            ++compared;
+            if (!PlayBoth(sim, real, played.back(), text, played)) {
                 break;
             }
-            std::vector<puzzle::Position> cellsNow;
-            for (const auto& p : state.soaps) {
-                cellsNow.push_back(p.cell);
-            }
-            ASSERT_EQ(sim.SoapCells(), cellsNow) << text << MovesLine(played);
-            ASSERT_EQ(sim.Solved(), state.solved) << text << MovesLine(played);
-            ASSERT_EQ(sim.DustLeft(), state.dust) << text << MovesLine(played);
-            ASSERT_EQ(sim.SecretFound(), state.secret) << text << MovesLine(played);
-            ++compared;
         }
     }
-    EXPECT_GT(compared, 1000);
+    return compared;
+}
+
+// The model the solver searches with against the real board, move by move.
+TEST(LevelAuthorTest, TheModelPlaysLikeTheRealBoard) {
+    EXPECT_GT(CompareOnRandomBoards(7, 600), 1000);
+}
+
+// Boards on which the model once went its own way, with the moves that showed it.
+TEST(LevelAuthorTest, TheModelPlaysLikeTheRealBoardWhereItOnceDidNot) {
+    struct Case {
+        const char* what;
+        const char* board;
+        std::vector<Move> moves;
+    };
+    const Case cases[] = {
+        {"a soap's passes count from its own latest move on, brush drags in others' moves included: "
+         "the brush drags yellow West off 4,4 for the fourth time and the level restarts",
+         "# # # # # . #\n"
+         "# . . . . . #\n"
+         "# . . > . # #\n"
+         "# . . . # ^ #\n"
+         "# . # > B>6 . #\n"
+         "> . r . B . #\n"
+         "# #r y B # # #\n"
+         "# H b . # . #\n"
+         "# # # # # # #\n",
+         {{{2, 7}, East, 1},
+          {{2, 6}, East, 2},
+          {{3, 6}, North, 2},
+          {{2, 5}, South, 0},
+          {{4, 4}, West, 2},
+          {{2, 7}, West, 0},
+          {{1, 7}, East, 0},
+          {{3, 7}, East, 1},
+          {{3, 7}, North, 1},
+          {{3, 6}, West, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const puzzle::LevelDocument level = ParseBoard(c.board);
+        Sim sim(level);
+        puzzle::HeadlessBoard real(level);
+        real.RunUntilRest();
+        std::vector<Move> played;
+        for (const Move& m : c.moves) {
+            played.push_back(m);
+            if (!PlayBoth(sim, real, m, c.board, played)) {
+                break;
+            }
+        }
+        EXPECT_EQ(played.size(), c.moves.size());
+        EXPECT_TRUE(sim.Failed());
+    }
 }
 
 }  // namespace

@@ -30,9 +30,10 @@ constexpr const char* kUsage =
     "  import TEXT OUT.xml                 turns a board drawn as text into a solved level document\n"
     "  check DIR                           replays every stored solution of the campaign folder on\n"
     "                                      the real board and checks the chapters' rules\n"
-    "  generate --chapter N --moves A:B [--count K] [--seed S] [--tries T] --out DIR\n"
+    "  generate --chapter N --moves A:B [--count K] [--seed S] [--tries T] [--frame] --out DIR\n"
     "                                      proposes boards for a chapter: level documents with their\n"
-    "                                      solutions and a drawing of each, best first\n"
+    "                                      solutions and a drawing of each, best first; --frame\n"
+    "                                      walls the board's edge all round\n"
     "\n"
     "A board as text: nine rows of seven cells; . floor, r b y g p soaps, R B Y G P targets,\n"
     "# wall, #r ... colour walls, o roll, d dust, * secret, h H holes (H intact), > < ^ v one-way\n"
@@ -194,6 +195,8 @@ int Generate(const std::vector<std::string>& args) {
             o.seed = static_cast<uint32_t>(std::stoul(value()));
         } else if (a == "--tries") {
             o.tries = std::stoi(value());
+        } else if (a == "--frame") {
+            o.frame = true;
         } else if (a == "--out") {
             out = value();
         } else {

@@ -125,7 +125,13 @@ std::string CanonicalKey(const LevelDocument& level) {
     return best;
 }
 
-LevelDocument DropNeedless(const LevelDocument& level, const SolveOptions& options, Solution& solution) {
+bool OnFrame(const LevelTile& t) {
+    return t.type == TileType::ColorWall && t.color < 0 &&
+           (t.x == 0 || t.y == 0 || t.x == puzzle::kColumns - 1 || t.y == puzzle::kRows - 1);
+}
+
+LevelDocument DropNeedless(const LevelDocument& level, const SolveOptions& options, Solution& solution,
+                           const std::function<bool(const LevelTile&)>& keep) {
     LevelDocument current = level;
     current.solution.reset();
     if (!solution.found) {
@@ -135,7 +141,7 @@ LevelDocument DropNeedless(const LevelDocument& level, const SolveOptions& optio
         return current;
     }
     for (size_t i = 0; i < current.tiles.size();) {
-        if (!Fixed(current.tiles[i].type)) {
+        if (!Fixed(current.tiles[i].type) || (keep && keep(current.tiles[i]))) {
             ++i;
             continue;
         }
@@ -354,6 +360,20 @@ public:
 
     LevelDocument Fresh() {
         LevelDocument d;
+        if (o_.frame) {
+            for (int y = 0; y < puzzle::kRows; ++y) {
+                for (int x = 0; x < puzzle::kColumns; ++x) {
+                    if (x == 0 || y == 0 || x == puzzle::kColumns - 1 || y == puzzle::kRows - 1) {
+                        LevelTile wall;
+                        wall.type = TileType::ColorWall;
+                        wall.color = -1;
+                        wall.x = x;
+                        wall.y = y;
+                        d.tiles.push_back(wall);
+                    }
+                }
+            }
+        }
         const int soaps = Rand(palette_.minSoaps, palette_.maxSoaps);
         std::vector<int> colors = {0, 1, 2, 3, 4};
         std::shuffle(colors.begin(), colors.end(), rng_);
@@ -386,7 +406,7 @@ public:
         const int what = Rand(0, 9);
         std::vector<size_t> fixed;
         for (size_t i = 0; i < d.tiles.size(); ++i) {
-            if (Fixed(d.tiles[i].type)) {
+            if (Fixed(d.tiles[i].type) && !Kept(d.tiles[i])) {
                 fixed.push_back(i);
             }
         }
@@ -399,7 +419,7 @@ public:
             // Move any piece, soaps and targets included, to a free cell nearby.
             const size_t i = static_cast<size_t>(Rand(0, static_cast<int>(d.tiles.size()) - 1));
             LevelTile& t = d.tiles[i];
-            if (t.type == TileType::Brush || t.type == TileType::Teleport) {
+            if (t.type == TileType::Brush || t.type == TileType::Teleport || Kept(t)) {
                 return d;
             }
             const int nx = t.x + Rand(-2, 2);
@@ -411,6 +431,9 @@ public:
         }
         return d;
     }
+
+    /// The frame stays as it is.
+    bool Kept(const LevelTile& t) const { return o_.frame && OnFrame(t); }
 
 private:
     const GenerateOptions& o_;
@@ -458,7 +481,8 @@ std::vector<Candidate> Generate(const GenerateOptions& o,
         if (!sol.found || static_cast<int>(sol.moves.size()) < o.minMoves) {
             continue;
         }
-        LevelDocument pruned = DropNeedless(board, solve, sol);
+        LevelDocument pruned =
+            DropNeedless(board, solve, sol, [&](const LevelTile& t) { return o.frame && OnFrame(t); });
         if (!UsesChapter(pruned, o.chapter)) {
             continue;
         }
@@ -476,7 +500,10 @@ std::vector<Candidate> Generate(const GenerateOptions& o,
             }
             continue;
         }
-        c.pieces = CountPieces(pruned);
+        c.pieces =
+            CountPieces(pruned) -
+            (o.frame ? static_cast<int>(std::count_if(pruned.tiles.begin(), pruned.tiles.end(), OnFrame))
+                     : 0);
         c.surprising = SurprisingMoves(pruned, c.moves);
         const double tidy = Tidiness(pruned);
         c.score = static_cast<double>(c.moves.size()) - 0.6 * c.pieces + (c.surprising > 0 ? 3.0 : 0.0) +

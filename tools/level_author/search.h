@@ -18,9 +18,14 @@ std::string CanonicalKey(const puzzle::LevelDocument& level);
 puzzle::LevelDocument Mirror(const puzzle::LevelDocument& level, bool flipX, bool flipY);
 
 /// Removes, one at a time, every piece other than soaps and targets whose removal leaves the
-/// shortest solution as long as it was. Answers the pruned board and its solution.
+/// shortest solution as long as it was, except those that `keep` holds on to. Answers the pruned
+/// board and its solution.
 puzzle::LevelDocument DropNeedless(const puzzle::LevelDocument& level, const SolveOptions& options,
-                                   Solution& solution);
+                                   Solution& solution,
+                                   const std::function<bool(const puzzle::LevelTile&)>& keep = {});
+
+/// A plain wall on the board's outermost ring of cells.
+bool OnFrame(const puzzle::LevelTile& tile);
 
 /// Moves of a solution that take the moved soap further from its nearest target of its colour:
 /// the steps a greedy player would not try.
@@ -39,6 +44,8 @@ struct GenerateOptions {
     int tries = 40;
     /// Mutations tried on each board.
     int climb = 150;
+    /// Walls all round the board's edge, kept as they are, so that no soap slides off.
+    bool frame = false;
 };
 
 struct Candidate {

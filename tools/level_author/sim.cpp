@@ -1,6 +1,7 @@
 #include "sim.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace level_author {
 
@@ -158,6 +159,12 @@ bool Sim::AnyAt(const Position& cell) const {
                        [&](const Actor& a) { return a.alive && a.position == cell; });
 }
 
+bool Sim::OnOneWay(const Position& cell) const {
+    return std::any_of(actors_.begin(), actors_.end(), [&](const Actor& a) {
+        return a.alive && a.kind == Kind::OneWay && a.position == cell;
+    });
+}
+
 bool Sim::IsOutFree(int teleport) const {
     const int exit = actors_[teleport].other;
     if (exit < 0) {
@@ -248,7 +255,15 @@ bool Sim::Move(const Position& cell, Direction d) {
             break;
         }
     }
-    s.steps.clear();  // read only during a move
+    // A soap's passes count from its latest move command on, across the moves of others in which
+    // a brush drags it or it drops out of a one-way tile. Where nothing but a move command can set
+    // a soap moving again, they can never count and are dropped, which keeps the boards at rest
+    // that differ only in them one.
+    for (SoapState& o : soaps_) {
+        if (brushes_.empty() && !OnOneWay(actors_[o.actor].next)) {
+            o.steps.clear();
+        }
+    }
     return true;
 }
 
@@ -769,6 +784,17 @@ std::string Sim::Key() const {
                                               (s.jumpOutTeleport ? 4 : 0) | (s.toOneWay ? 8 : 0)));
                 for (uint8_t w : s.downWalls) {
                     k.push_back(static_cast<char>(w + 1));
+                }
+                k.push_back(0);
+                // The passes that still count, in any order.
+                std::vector<std::pair<Direction, Position>> passes = s.steps;
+                std::sort(passes.begin(), passes.end(), [](const auto& p, const auto& q) {
+                    return std::tie(p.first, p.second.x, p.second.y) <
+                           std::tie(q.first, q.second.x, q.second.y);
+                });
+                for (const auto& [d, p] : passes) {
+                    k.push_back(static_cast<char>(d + 1));
+                    cell(p);
                 }
                 k.push_back(0);
                 break;

@@ -84,6 +84,7 @@ public:
         bool falling = false;
         bool liquid = false;
         SmallList<uint8_t, 7> downWalls;
+        /// Cells left and in which direction since the latest move command.
         std::vector<std::pair<Direction, Position>> steps;
     };
 
@@ -135,6 +136,7 @@ private:
     void Push(Actor& p, Actor& q);
     static void Stop(Actor& a);
     bool AnyAt(const Position& cell) const;
+    bool OnOneWay(const Position& cell) const;
     bool Still() const;
     void ObjectFinished(int soapIndex);
     void SoapPreStep(SoapState& s);

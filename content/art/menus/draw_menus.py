@@ -187,7 +187,7 @@ CH = {
 
 def page_floor(n):
     c = CH[n]
-    X0, X1, Y0, Y1 = -320, 320, -455, 455   # centred picture, placed at (360, -595)
+    X0, X1, Y0, Y1 = -300, 300, -455, 455   # centred picture, placed at (360, -595)
     wall_bottom = -250
     body = []
     body.append(f'<rect x="{X0+10}" y="{Y0+40}" width="{X1-X0-20}" height="{Y1-Y0-30}" rx="30" fill="#0b2f66" opacity=".45" filter="url(#softer)"/>')
@@ -311,17 +311,17 @@ svg("glint_gold", (-12, -12, 24, 24), glint(0, 0, 1.2, "#ffc93c"), scale=4)
 # the lock over a chapter: a shower curtain on a rail, in two halves, and a padlock
 def curtain_half(name, flip):
     s = -1 if flip else 1
-    folds = "".join(f'<path d="M{x} 20 q{8*s} 240 {-4*s} 580" stroke="#b98be8" stroke-opacity=".5" stroke-width="5" fill="none" stroke-linecap="round"/>' for x in range(30, 320, 48))
-    rings = "".join(f'<circle cx="{x}" cy="6" r="9" fill="none" stroke="#c7d3e6" stroke-width="5"/>' for x in range(24, 320, 48))
-    dots = "".join(f'<circle cx="{40 + (k*97) % 260}" cy="{70 + (k*173) % 500}" r="{10 + k % 3 * 4}" fill="#fff" opacity=".45"/>' for k in range(18))
-    body = (f'<g transform="{"translate(320 0) scale(-1 1)" if flip else ""}">'
-            '<path d="M0 10h320v10q-12 290 4 580q-160 16-324 0z" fill="#e7dcff" fill-opacity=".94"/>'
-            '<path d="M0 10h320v10q-12 290 4 580q-160 16-324 0z" fill="url(#shade)"/>'
+    folds = "".join(f'<path d="M{x} 20 q{8*s} 240 {-4*s} 580" stroke="#b98be8" stroke-opacity=".5" stroke-width="5" fill="none" stroke-linecap="round"/>' for x in range(28, 300, 45))
+    rings = "".join(f'<circle cx="{x}" cy="6" r="9" fill="none" stroke="#c7d3e6" stroke-width="5"/>' for x in range(22, 300, 45))
+    dots = "".join(f'<circle cx="{40 + (k*97) % 240}" cy="{70 + (k*173) % 500}" r="{10 + k % 3 * 4}" fill="#fff" opacity=".45"/>' for k in range(18))
+    body = (f'<g transform="{"translate(300 0) scale(-1 1)" if flip else ""}">'
+            '<path d="M0 10h300v10q-12 290 4 580q-150 16-304 0z" fill="#e7dcff" fill-opacity=".94"/>'
+            '<path d="M0 10h300v10q-12 290 4 580q-150 16-304 0z" fill="url(#shade)"/>'
             + dots + folds + rings + '</g>')
-    svg(name, (0, -10, 330, 620), body, scale=1, extra_defs='')
+    svg(name, (0, -10, 310, 620), body, scale=1, extra_defs='')
 curtain_half("curtain_left", False)
 curtain_half("curtain_right", True)
-svg("curtain_rail", (-330, -12, 660, 24), '<rect x="-326" y="-8" width="652" height="16" rx="8" fill="#c7d3e6"/><rect x="-326" y="-8" width="652" height="7" rx="3.5" fill="#fff"/><circle cx="-318" r="11" fill="#9fb1cc"/><circle cx="318" r="11" fill="#9fb1cc"/>', scale=2)
+svg("curtain_rail", (-310, -12, 620, 24), '<rect x="-306" y="-8" width="612" height="16" rx="8" fill="#c7d3e6"/><rect x="-306" y="-8" width="612" height="7" rx="3.5" fill="#fff"/><circle cx="-298" r="11" fill="#9fb1cc"/><circle cx="298" r="11" fill="#9fb1cc"/>', scale=2)
 svg("padlock_body", (-70, -60, 140, 140),
     '<ellipse cy="70" rx="56" ry="10" fill="#0b2f66" opacity=".3" filter="url(#soft)"/>'
     '<rect x="-62" y="-44" width="124" height="108" rx="30" fill="#d98a12"/><rect x="-62" y="-52" width="124" height="104" rx="30" fill="#ffc233"/><rect x="-62" y="-52" width="124" height="104" rx="30" fill="url(#shade)"/>'
@@ -355,6 +355,7 @@ towel("title_towel_pink", "#ff8fd8", "#d564b2")
 towel("title_towel_blue", "#3d8bff", "#2563c9")
 towel("title_towel_green", "#3ccb7f", "#23975a")
 towel("title_towel_yellow", "#ffb020", "#d98a12")
+towel("title_towel_purple", "#8d6bff", "#6d4bd6")
 # a soft round plate for texts on cards
 svg("text_plate", (-240, -60, 480, 120), '<rect x="-230" y="-50" width="460" height="100" rx="30" fill="#dff2fa"/><rect x="-230" y="-50" width="460" height="8" rx="4" fill="#1b1446" opacity=".06"/>', scale=2)
 # menu bubble and its burst frames
@@ -533,3 +534,15 @@ svg("pack_card", (-130, -150, 260, 310),
     '<rect x="-120" y="-128" width="240" height="276" rx="36" fill="#6fa9c6"/><rect x="-120" y="-140" width="240" height="276" rx="36" fill="#b3d7e6"/>'
     '<rect x="-110" y="-130" width="220" height="256" rx="28" fill="#f6fbff"/><path d="M-94-90v-14q0-12 12-12h30" stroke="#fff" stroke-width="5" fill="none" stroke-linecap="round"/>', scale=2)
 svg("slot_empty", (-50, -50, 100, 106), '<circle cy="4" r="42" fill="#1b1446" opacity=".12"/><circle r="42" fill="none" stroke="#b3d7e6" stroke-width="6" stroke-dasharray="12 10"/>', scale=3)
+
+# ---- console option pages
+svg("pill_focus", (-140, -64, 280, 128), '<rect x="-132" y="-56" width="264" height="112" rx="56" fill="none" stroke="#fff" stroke-width="8"/><rect x="-132" y="-56" width="264" height="112" rx="56" fill="none" stroke="#ff8fd8" stroke-width="3" stroke-dasharray="14 12"/>', scale=2)
+svg("icon_rumble", (-30, -30, 60, 60), '<rect x="-11" y="-19" width="22" height="38" rx="6" fill="#fff"/><path d="M-19-10q-5 10 0 20M19-10q5 10 0 20M-26-15q-8 15 0 30M26-15q8 15 0 30" fill="none" stroke="#fff" stroke-width="4" stroke-linecap="round"/>', scale=4)
+svg("icon_disk", (-30, -30, 60, 60), '<path d="M-19-19h30l8 8v30h-38z" fill="#fff" stroke="#fff" stroke-width="4" stroke-linejoin="round"/><rect x="-11" y="-19" width="18" height="11" fill="#3d8bff"/><rect x="-11" y="3" width="22" height="14" rx="2" fill="#3d8bff"/>', scale=4)
+svg("btn_pill_short_white", (-126, -58, 252, 126), pill("#eaf6fb", 240, 104), scale=2)
+svg("icon_rumble_grey", (-30, -30, 60, 60), '<rect x="-11" y="-19" width="22" height="38" rx="6" fill="#7c8fb0"/><path d="M-19-10q-5 10 0 20M19-10q5 10 0 20M-26-15q-8 15 0 30M26-15q8 15 0 30" fill="none" stroke="#7c8fb0" stroke-width="4" stroke-linecap="round"/>', scale=4)
+# a cloud of foam for the corners of the menus' water
+svg("menu_foam", (-172, -90, 344, 184),
+    '<ellipse cx="6" cy="40" rx="150" ry="34" fill="#0b2f66" opacity=".25" filter="url(#softer)"/>'
+    + foam(-70, 10, 1.1) + foam(60, 0, 1.25) + foam(0, -36, 0.9)
+    + '<circle cx="-120" cy="-50" r="12" fill="url(#film)"/><circle cx="130" cy="-56" r="8" fill="url(#film)"/>', scale=1.5)
