@@ -16,6 +16,7 @@
 #include "puzzle/play/doors.h"
 #include "shell/buttons/button_script.h"
 #include "shell/buttons/fullscreen_loading_popup.h"
+#include "shell/game/screens.h"
 #include "shell/game/view.h"
 
 namespace menus {
@@ -113,6 +114,22 @@ private:
     void ActivateAt(float frame);
     void ShowConsolePopup(shell::View* popup);
     void BeginCampaignResult();
+};
+
+/// The main controller's door to the host's prompts: on the host's object, it hands the calls on.
+class FinishPromptsLink : public shell::FinishPrompts {
+    KEL_COMPONENT(FinishPromptsLink)
+public:
+    void ShowNotification() override {
+        if (auto* host = Get<GameFinishScreen>()) {
+            host->ShowNotification();
+        }
+    }
+    void ShowRate() override {
+        if (auto* host = Get<GameFinishScreen>()) {
+            host->ShowRate();
+        }
+    }
 };
 
 }  // namespace menus

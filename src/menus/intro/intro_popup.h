@@ -9,12 +9,13 @@
 #include "platform/scene/scene_object.h"
 #include "shell/buttons/button_delegate.h"
 #include "shell/buttons/button_script.h"
+#include "shell/game/screens.h"
 
 namespace menus {
 
 /// The picture story in five panels before the campaign's first level, and again on request from
 /// the options. Each `Step` starts the next panel; the fifth step ends the intro.
-class IntroPopup : public animation::Fla::SymbolInstanceDelegate {
+class IntroPopup : public shell::IntroScreen {
     KEL_COMPONENT(IntroPopup)
 public:
     static constexpr int kPanels = 5;
@@ -25,8 +26,8 @@ public:
     bool startLevelOne = false;
     int phase = 0;
 
-    void SetVisible();
-    void StartMovie(bool startLevelOne);
+    void SetVisible() override;
+    void StartMovie(bool startLevelOne) override;
     void Step();
     void StartGame();
 };

@@ -12,6 +12,7 @@
 #include "shell/buttons/button_delegate.h"
 #include "shell/buttons/button_script.h"
 #include "shell/buttons/fullscreen_loading_popup.h"
+#include "shell/game/screens.h"
 #include "shell/game/view.h"
 
 namespace menus {
@@ -74,7 +75,7 @@ protected:
 
 /// The host of the level select's popups; its own symbol selects the panel ("chapterUnlock",
 /// "skipLevel").
-class LevelSelectPopup : public platform::Component {
+class LevelSelectPopup : public shell::LevelSelectPopups {
     KEL_COMPONENT(LevelSelectPopup)
 public:
     platform::Handle<LevelSelectSkipPopup> levelSkip;
@@ -88,10 +89,10 @@ public:
     int lastChapterIdx = 2;
 
     void HideAll();
-    virtual void ShowUnlock(int chapterIdx);
+    void ShowUnlock(int chapterIdx) override;
     void HideUnlock();
     void CloseUnlock() { HideUnlock(); }
-    void ShowAdUnlock(int chapter, int level);
+    void ShowAdUnlock(int chapter, int level) override;
     void CloseAdUnlock();
     void HideAdUnlock();
     void ShowInapp();

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "animation/player/symbol_instance_delegate.h"
+#include "shell/game/screens.h"
 
 namespace menus {
 
-/// What the level select's popups ask of the level select (`NewLevelSelect`).
-class LevelSelectScreen : public animation::Fla::SymbolInstanceDelegate {
+/// What the level select's popups ask of the level select (`NewLevelSelect`), beside what the main
+/// controller asks of it.
+class LevelSelectScreen : public shell::CampaignScreen {
 public:
     /// Rebuilds the buttons and opens a chapter that was opened meanwhile.
     virtual void CheckLocks() = 0;

@@ -301,6 +301,17 @@ void NewLevelSelect::UpdateStarsCount() {
     }
 }
 
+const std::vector<std::string>& NewLevelSelect::ChapterLevels(int chapter) const {
+    static const std::vector<std::string> none;
+    return chapter >= 0 && chapter < kChapters ? levels[chapter] : none;
+}
+
+void NewLevelSelect::ShowChapterUnlockAnim(int chapterFrom1) {
+    if (auto* s = scroll.Get()) {
+        s->ShowChapterUnlockAnim(chapterFrom1);
+    }
+}
+
 void NewLevelSelect::SetChapterNameVisible(int chapter, bool visible) {
     if (chapter < 1 || chapter > static_cast<int>(chapterNames.size())) {
         return;

@@ -70,7 +70,7 @@ public:
     /// The index into `chapters` of a 0-based chapter.
     virtual int GetChapterIndex(int i) { return i + 1; }
     virtual void Prepare() { InitLocks(); }
-    virtual void Activate();
+    void Activate() override;
     virtual void Activated() {}
     /// After the chapter-unlock popup closed: rebuild, then open a chapter opened meanwhile.
     void CheckLocks() override;
@@ -79,13 +79,15 @@ public:
     virtual void InitButtons() {}
     virtual std::string Get20LevelSymbolName() { return "base/20levels.xml"; }
     virtual CampaignLevelButton* GetButtonScriptForButton(platform::SceneObject& button);
-    virtual void Show();
+    void Show() override;
     virtual void Animate();
 
     void InitLocks();
     void CheckUnlockedChapter(bool scrollToLast);
     void PlayUnlockedChaperAnim();
-    bool IsChapterLockVisible(int i) const { return i >= 0 && i < kChapters && lockVisible[i]; }
+    bool IsChapterLockVisible(int i) const override { return i >= 0 && i < kChapters && lockVisible[i]; }
+    const std::vector<std::string>& ChapterLevels(int chapter) const override;
+    void ShowChapterUnlockAnim(int chapterFrom1) override;
     /// The lock over a 1-based chapter 2..5 (any other number: chapter 5's).
     platform::SceneObject* GetChapterLock(int n) const;
     bool ChapterLocked(int n) const;

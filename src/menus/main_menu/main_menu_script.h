@@ -5,11 +5,12 @@
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/scene_object.h"
+#include "shell/game/screens.h"
 
 namespace menus {
 
 /// The main menu: the hub between the campaign, the online levels, the editor and the options.
-class MainMenuScript : public platform::Component {
+class MainMenuScript : public shell::MainMenuScreen {
     KEL_COMPONENT(MainMenuScript)
 public:
     platform::Handle<platform::SceneObject> title;
@@ -18,8 +19,9 @@ public:
     platform::Handle<OptionsMenu> optionsMenu;
 
     /// Entering the menu; `showFade` uncovers it with its own fade.
-    virtual void Activate(bool showFade);
-    virtual void ShowLanguageSelection();
+    void Activate(bool showFade) override;
+    void ShowLanguageSelection() override;
+    animation::FadeScript* GetFade() override { return fade.Get(); }
 
     void Start() override;
 };
