@@ -248,3 +248,57 @@ TEST(LoaderLifecycleTest, FontRebuildsRedrawFlatPlayersAndNothingOutlivesTheScen
 
 }  // namespace
 }  // namespace animation::test
+
+namespace animation::test {
+namespace {
+
+// A font whose texture fills up the first time it is asked for glyphs, as a new language would.
+class GrowingFont final : public platform::Font {
+public:
+    const std::string& Name() const override { return inner_.Name(); }
+    bool HasCharacter(char32_t c) const override { return inner_.HasCharacter(c); }
+    void RequestCharacters(std::string_view text, int size, platform::FontStyle style) override {
+        inner_.RequestCharacters(text, size, style);
+        if (grown) {
+            ++layoutsAfterGrowth;
+        } else if (armed) {
+            grown = true;
+            FLALoader::OnFontTextureRebuilt(this);
+        }
+    }
+    bool GetCharacterInfo(char32_t c, platform::CharacterInfo& info, int size,
+                          platform::FontStyle style) override {
+        return inner_.GetCharacterInfo(c, info, size, style);
+    }
+    float Ascent() const override { return inner_.Ascent(); }
+    float LineHeight() const override { return inner_.LineHeight(); }
+    int FontSize() const override { return inner_.FontSize(); }
+    const std::shared_ptr<platform::Material>& GetMaterial() const override { return inner_.GetMaterial(); }
+
+    bool armed = false;
+    bool grown = false;
+    int layoutsAfterGrowth = 0;
+
+private:
+    FakeFont inner_;
+};
+
+TEST(TextInstanceTest, AFontRebuiltDuringItsOwnLayoutLaysTheTextOutAgain) {
+    AnimationScene a;
+    auto font = std::make_shared<GrowingFont>();
+    auto& t = platform::SceneObject::Create("title", a.root)->Add<Fla::TextInstance>();
+    t.font = font;
+    t.loader = a.loader;
+    t.width = 500;
+    t.SetText("Bathroom 1");
+    a.Frames(2);
+    font->armed = true;
+    t.SetText("Bathroom 2");
+    a.Frames(3);
+    ASSERT_TRUE(font->grown);
+    EXPECT_EQ(font->layoutsAfterGrowth, 1) << "laid out again with the rebuilt texture, once";
+    EXPECT_FALSE(t.update);
+}
+
+}  // namespace
+}  // namespace animation::test

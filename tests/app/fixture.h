@@ -201,6 +201,7 @@ struct AppGame {
     template <class Controller = Kelvarin>
     void Build() {
         host.device.systemLanguage = "English";
+        host.device.debugBuild = false;  // as players have it: analytics on
         loader = &shell::test::AddLoader({"square"});
 
         controller = platform::SceneObject::Create("Kelvarin");

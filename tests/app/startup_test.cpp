@@ -18,6 +18,16 @@ public:
     }
 };
 
+TEST(StartUp, ADebugBuildSwitchesAnalyticsOffInsteadOfSayingTheGameStarted) {
+    AppGame app;
+    app.Build();
+    app.host.device.debugBuild = true;
+    app.host.GetScene().Wire();
+    app.host.Step();
+    EXPECT_EQ(app.host.analytics.Count("GameStarted"), 0);
+    EXPECT_FALSE(app.host.analytics.enabled);
+}
+
 TEST(StartUp, OpensTheMainMenuWithMenuMusicAndNoBackButton) {
     AppGame app;
     app.Build();

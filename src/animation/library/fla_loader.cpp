@@ -130,6 +130,7 @@ FLALoader* FLALoader::FirstActiveLoader() {
 }
 
 void FLALoader::OnFontTextureRebuilt(platform::Font* /*changedFont*/) {
+    ++fontRebuilds;
     FLALoader* loader = FirstActiveLoader();
     if (loader != nullptr && loader->ReRenderTextsEnabled) {
         loader->ReRenderTexts();

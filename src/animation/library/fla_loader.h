@@ -83,6 +83,9 @@ public:
     static std::optional<std::unordered_map<std::string, std::string>> keyValues;
     /// Grows at every language change, so cached texts know to look again.
     static int tableGeneration;
+    /// Grows at every font texture rebuild, so a player whose own redraw caused one (its glyphs
+    /// moved while it was laying them out) knows to draw again.
+    static int fontRebuilds;
     /// The operating system's fonts; the platform's when none is set.
     static OsFontSource* osFonts;
 

@@ -155,11 +155,13 @@ platform::Bounds SymbolInstance::GetBounds() const {
 void SymbolInstance::Refresh() {
     CheckOpenClose();
     if (update) {
+        const int rebuilds = FLALoader::fontRebuilds;
         if (!playing) {
             UpdateFla(firstFrame);
         }
         // A player made in code gets its symbol after its first step: keep the request till then.
-        update = symbol == nullptr;
+        // A font rebuild during this redraw moved the glyphs it laid out: keep it too.
+        update = symbol == nullptr || FLALoader::fontRebuilds != rebuilds;
     }
     if (!playing) {
         return;

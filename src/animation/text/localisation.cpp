@@ -25,6 +25,7 @@ platform::FontStyle FLALoader::fontStyle = platform::FontStyle::Normal;
 const char* const FLALoader::assetsPath = "Assets/FLA/";
 std::optional<std::unordered_map<std::string, std::string>> FLALoader::keyValues;
 int FLALoader::tableGeneration = 0;
+int FLALoader::fontRebuilds = 0;
 OsFontSource* FLALoader::osFonts = nullptr;
 
 namespace {

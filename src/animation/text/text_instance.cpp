@@ -241,8 +241,10 @@ void TextInstance::Refresh() {
         update = true;
     }
     if (update) {
+        const int rebuilds = FLALoader::fontRebuilds;
         UpdateFla(playing ? playbackTime : firstFrame);
-        update = false;
+        // A font rebuild during this layout moved its glyphs: lay it out again next frame.
+        update = FLALoader::fontRebuilds != rebuilds;
     }
     if (playing) {
         AdvancePlayhead(platform::Time().deltaTime);

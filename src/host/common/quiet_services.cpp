@@ -18,14 +18,6 @@ void LogAnalytics::Event(const std::string& name, const Fields& fields) {
     log_.Write(line);
 }
 
-bool HostDeviceInfo::IsDebugBuild() const {
-#ifdef KEL_DEBUG_BUILD
-    return true;
-#else
-    return false;
-#endif
-}
-
 std::string LanguageOfLocale(const std::string& locale) {
     const std::string lang = locale.substr(0, locale.find_first_of("_.@"));
     if (lang == "en")

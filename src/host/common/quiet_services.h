@@ -93,13 +93,23 @@ public:
     std::string systemLanguage;
     std::string deviceId;
     bool console = false;
+    /// A debug build switches analytics off; tests may play either kind of build.
+    bool debugBuild = kDebugBuild;
 
     int MaxTextureSize() const override { return maxTextureSize; }
     std::string SystemLanguage() const override { return systemLanguage; }
     std::string DeviceId() const override { return deviceId; }
     std::string PlatformName() const override { return "Linux"; }
-    bool IsDebugBuild() const override;
-    bool IsConsole() const override { return console; }
+    bool IsDebugBuild() const override { return debugBuild; }
+
+#ifdef KEL_DEBUG_BUILD
+    static constexpr bool kDebugBuild = true;
+#else
+    static constexpr bool kDebugBuild = false;
+#endif
+    bool IsConsole() const override {
+        return console;
+    }
 };
 
 /// The language of a POSIX locale name ("de_DE.UTF-8", "zh_TW") as the game names it; empty

@@ -1,0 +1,39 @@
+#include "menus/main_menu/main_menu_script.h"
+
+#include "animation/player/symbol_instance.h"
+
+namespace menus {
+
+void MainMenuScript::Activate(bool showFade) {
+    auto* f = fade.Get();
+    if (f == nullptr) {
+        return;
+    }
+    if (!showFade) {
+        f->Object().SetActive(false);
+        return;
+    }
+    f->Object().SetActive(true);
+    platform::Handle<animation::FadeScript> cover = f;
+    f->FadeOut([cover]() {
+        if (auto* c = cover.Get()) {
+            c->Object().SetActive(false);
+        }
+    });
+}
+
+void MainMenuScript::ShowLanguageSelection() {
+    if (auto* options = optionsMenu.Get()) {
+        options->ShowLanguageSelection();
+    }
+}
+
+void MainMenuScript::Start() {
+    for (auto* o : {title.Get(), glowes.Get()}) {
+        if (auto* s = o != nullptr ? o->Get<animation::Fla::SymbolInstance>() : nullptr) {
+            s->Play(true);
+        }
+    }
+}
+
+}  // namespace menus

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "animation/library/fla_loader.h"
+#include "animation/library_reader.h"
+#include "animation/text/platform_text.h"
+#include "host/headless/headless_host.h"
+#include "platform/scene/scene_object.h"
+#include "platform/text/utf8.h"
+
+namespace {
+
+using animation::FLALoader;
+using Language = FLALoader::Language;
+
+// Texts that read the same in every language: the code writes them, or they are numbers, or a
+// language's name in its own words.
+const std::set<std::string> kSameInEveryLanguage = {
+    "1",
+    "10",
+    "help_price",
+    "secretCount",
+    "floatingText",
+    "chapterName",
+    "bubblePrice",
+    "LevelName",
+    "level_name",
+    "bubblesPopped",
+    "versionText",
+    "cloudLevelName",
+    "lang_english",
+    "lang_spanish",
+    "lang_german",
+    "lang_french",
+    "lang_italian",
+    "lang_russian",
+    "lang_japanese",
+    "lang_chinese_simplified",
+    "lang_chinese_traditional",
+};
+
+// Translated texts whose right word happens to be the English one.
+const std::set<std::pair<std::string, std::string>> kSameWordAsEnglish = {
+    {"popup_no", "Spanish"},
+    {"popup_no", "Italian"},
+};
+
+// The language table as the built content holds it, on a loader filled as the game fills it.
+struct Texts : ::testing::Test {
+    Texts() {
+        loader = &platform::SceneObject::Create("Kelvarin")->Add<FLALoader>();
+        error = animation::LoadContent(*loader, *host.GetServices().content);
+        rows = animation::ReadTable(loader->lockit);
+    }
+    ~Texts() override { FLALoader::ResetStatics(); }
+
+    host::HeadlessHost host;
+    FLALoader* loader = nullptr;
+    std::string error;
+    std::vector<std::vector<std::string>> rows;
+};
+
+std::vector<Language> AllLanguages() {
+    std::vector<Language> all;
+    for (int i = 0; i < static_cast<int>(Language::NumLanguages); ++i) {
+        all.push_back(static_cast<Language>(i));
+    }
+    return all;
+}
+
+// The placeholders and run tags of a text, in order.
+std::vector<std::string> Marks(const std::string& text) {
+    static const std::regex mark(R"(\{\d+\}|<<<[^>]*>>>)");
+    std::vector<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), mark); it != std::sregex_iterator(); ++it) {
+        found.push_back(it->str());
+    }
+    return found;
+}
+
+TEST_F(Texts, EveryRowIsTranslatedIntoEveryLanguage) {
+    ASSERT_EQ(error, "");
+    ASSERT_GT(rows.size(), 1u);
+    const std::vector<std::string>& header = rows[0];
+    std::map<Language, size_t> column;
+    for (Language language : AllLanguages()) {
+        const auto at = std::find(header.begin(), header.end(), FLALoader::LanguageName(language));
+        ASSERT_NE(at, header.end()) << "no column for " << FLALoader::LanguageName(language);
+        column[language] = at - header.begin();
+    }
+    std::vector<std::string> untranslated;
+    for (size_t r = 1; r < rows.size(); ++r) {
+        const std::vector<std::string>& row = rows[r];
+        ASSERT_FALSE(row.empty());
+        const std::string& key = row[0];
+        ASSERT_GT(row.size(), column[Language::English]) << key;
+        const std::string& english = row[column[Language::English]];
+        const auto lines = std::count(english.begin(), english.end(), '\n');
+        for (Language language : AllLanguages()) {
+            const std::string name = FLALoader::LanguageName(language);
+            const size_t c = column[language];
+            ASSERT_GT(row.size(), c) << key << " has no " << name << " field";
+            const std::string& text = row[c];
+            EXPECT_FALSE(text.empty()) << key << " is empty in " << name;
+            // The game breaks lines only where the words do, and fills placeholders by number.
+            EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), lines) << key << " in " << name;
+            EXPECT_EQ(Marks(text), Marks(english)) << key << " in " << name;
+            if (language != Language::English && text == english && kSameInEveryLanguage.count(key) == 0 &&
+                kSameWordAsEnglish.count({key, name}) == 0) {
+                untranslated.push_back(key + " (" + name + ")");
+            }
+        }
+    }
+    std::string list;
+    for (const std::string& entry : untranslated) {
+        list += "\n  " + entry;
+    }
+    EXPECT_TRUE(untranslated.empty()) << untranslated.size() << " texts still in English:" << list;
+}
+
+TEST_F(Texts, EveryCharacterIsDrawnByTheLanguagesFont) {
+    ASSERT_EQ(error, "");
+    for (Language language : AllLanguages()) {
+        loader->languageToChange = language;
+        loader->ChangeLanguage();
+        for (size_t r = 1; r < rows.size(); ++r) {
+            const std::string& key = rows[r][0];
+            const std::string text = FLALoader::GetLocText(key);
+            // Texts are drawn in capitals, which can be characters of their own.
+            const std::string drawn = text + animation::UpperCase(text);
+            const auto font = FLALoader::GetFontForText(loader->font, drawn);
+            ASSERT_TRUE(font) << key;
+            for (char32_t c : platform::Utf8Decode(drawn)) {
+                if (c != U'\r' && c != U'\n') {
+                    EXPECT_TRUE(font->HasCharacter(c))
+                        << "no glyph for U+" << std::hex << uint32_t(c) << " in " << key << " ("
+                        << FLALoader::LanguageName(language) << ") with " << font->Name();
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
