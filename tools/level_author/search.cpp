@@ -296,6 +296,12 @@ public:
                 kinds.push_back(k);
                 kinds.push_back(k);
             }
+            // What earlier chapters brought in comes back, so that later boards mix it all.
+            for (int c = 2; c < o_.chapter; ++c) {
+                for (TileType k : ChapterKinds(c)) {
+                    kinds.push_back(k);
+                }
+            }
         }
         if (kinds.empty()) {
             kinds.push_back(TileType::ColorWall);
