@@ -33,7 +33,8 @@ protected:
     }
 
     AnimationScene a;
-    std::shared_ptr<FakeFont> font = std::make_shared<FakeFont>("Comfortaa", U"\u3042");
+    // Like a real font, it has no glyph for a line feed: line breaks must not count against it.
+    std::shared_ptr<FakeFont> font = std::make_shared<FakeFont>("Comfortaa", U"\u3042\n");
     FakeOsFonts os;
 };
 

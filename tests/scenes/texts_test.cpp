@@ -40,9 +40,6 @@ const std::set<std::string> kSameInEveryLanguage = {
     "lang_french",
     "lang_italian",
     "lang_russian",
-    "lang_japanese",
-    "lang_chinese_simplified",
-    "lang_chinese_traditional",
 };
 
 // Translated texts whose right word happens to be the English one.

@@ -96,7 +96,7 @@ void FLALoader::ChangeLanguage() {
             continue;  // the first row that stores a key wins
         }
         if (column < row.size()) {
-            sample += row[column];
+            sample += LinesToReturns(row[column]);  // a line break is drawn as none
             if (!row[column].empty()) {
                 table.emplace(std::move(key), LinesToReturns(row[column]));
             }
