@@ -274,3 +274,30 @@ TEST(PlayTest, AThousandRestartsLeaveTheNumberOfObjectsUnchanged) {
 
 }  // namespace
 }  // namespace puzzle::test
+
+namespace puzzle::test {
+namespace {
+
+TEST(PlayTest, ALevelWithoutDustCountsAsCleanedForThePlayerButNotForTheRecord) {
+    PlayFixture play;
+    play.Load("r . . . R");
+    play.Swipe(Position(0, 4), East);
+    for (int i = 0; i < 600 && play.game->finished.empty(); ++i) {
+        play.Run(1);
+    }
+    ASSERT_EQ(play.game->finished.size(), 1u);
+    EXPECT_TRUE(play.game->finished[0].dust) << "nothing was left to clean";
+    EXPECT_FALSE(play.playfield->RecordingValidation().allDustCleared) << "the record keeps the rule's flag";
+
+    PlayFixture dusty;
+    dusty.Load("r . . . R / . . d");
+    dusty.Swipe(Position(0, 0), East);
+    for (int i = 0; i < 600 && dusty.game->finished.empty(); ++i) {
+        dusty.Run(1);
+    }
+    ASSERT_EQ(dusty.game->finished.size(), 1u);
+    EXPECT_FALSE(dusty.game->finished[0].dust) << "dust left on the board";
+}
+
+}  // namespace
+}  // namespace puzzle::test

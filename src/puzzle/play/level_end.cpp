@@ -22,6 +22,7 @@ constexpr int kLastCampaignLevel = 100;
 void LevelEnd::Reset() {
     star0Earned = star1Earned = star2Earned = false;
     starPickedUp = false;
+    dustPickedUp_ = false;
 }
 
 void LevelEnd::ObjectFinished(platform::SceneObject& piece) {
@@ -44,8 +45,12 @@ void LevelEnd::ObjectFinished(platform::SceneObject& piece) {
         if (board.validationInProgress && star1Earned && (!SecretEnabled() || star2Earned)) {
             board.SavaValidatedEditorMap();
         }
+        // The player's result counts a level that never had dust as cleaned: otherwise a
+        // campaign level without dust could never be plainly done. The record keeps the rule's
+        // flag, which the editor's proof of a level relies on.
+        const bool noDustAtAll = !dustPickedUp_ && board.dusts.empty();
         if (shell::Game* game = shell_links::Game()) {
-            game->LevelFinished(star1Earned, star2Earned);
+            game->LevelFinished(star1Earned || noDustAtAll, star2Earned);
         }
         return;
     }
@@ -62,6 +67,7 @@ void LevelEnd::ObjectFinished(platform::SceneObject& piece) {
 }
 
 void LevelEnd::PickupDust(Dust& dust, Soap* soap) {
+    dustPickedUp_ = true;
     dust.PickedUp(soap);
     auto& left = board_->dusts;
     left.erase(std::remove(left.begin(), left.end(), &dust), left.end());

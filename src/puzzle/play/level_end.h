@@ -43,6 +43,7 @@ private:
     Playfield* board_;
     bool star0Earned = false;
     bool star1Earned = false;
+    bool dustPickedUp_ = false;  // since the level was loaded
     bool star2Earned = false;
     bool starPickedUp = false;
     float levelEndWaitTime = 0.0f;
