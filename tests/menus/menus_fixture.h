@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../shell/quiet_game.h"
+
 // A small game for the menus' tests: a stand-in main controller over a real save store and
 // profile, a scripted advertising manager, and symbols built in code, all on the headless host.
 
@@ -51,16 +53,13 @@ public:
 
 /// The main controller as the menus see it: the screen operations and the level flow are
 /// written down, the input flag and the back button are kept.
-class RecordingGame final : public shell::Game {
+class RecordingGame final : public shell::test::QuietGame {
     KEL_COMPONENT(RecordingGame)
 public:
     std::vector<std::string> calls;
     bool input = true;
     bool console = false;
-    shell::ButtonScript* backButton = nullptr;
     shell::ButtonScript* focus = nullptr;
-    LoadedLevelData loaded;
-    std::string share;
     std::vector<shell::OwnLevels::Pair> ownLevels;
     platform::Handle<shell::PlayerProfile> profile;
     platform::Handle<shell::SaveData> saveData;
@@ -80,19 +79,9 @@ public:
 
     void DisableInput() override { input = false; }
     void EnableInput() override { input = true; }
-    void SetMusicVolume(float) override {}
-    void SwitchToMusic(animation::Music) override {}
     bool IsInputEnabled() const override { return input; }
-    shell::ButtonScript* GetBackButton() const override { return backButton; }
-    void SetBackButton(shell::ButtonScript* button) override { backButton = button; }
-    LoadedLevelData& GetLoadedLevelData() override { return loaded; }
-    const std::string& GetShareString() const override { return share; }
-    void SetShareString(const std::string& text) override { share = text; }
-    float GetAspectRatio() const override { return 750.0f / 1334.0f; }
     shell::PlayerProfile* GetProfile() override { return profile.Get(); }
     shell::SaveData* GetSaveData() override { return saveData.Get(); }
-    shell::MusicPlayer* GetMusic() override { return nullptr; }
-    shell::OwnLevels* GetEditorSave() override { return nullptr; }
     shell::AdHooks* GetAd() override { return ads.Get(); }
     void ShowMainMenu(bool showFade) override {
         calls.push_back(showFade ? "ShowMainMenu fade" : "ShowMainMenu");
@@ -106,28 +95,15 @@ public:
     void ShowCampaignLevels() override { calls.push_back("ShowCampaignLevels"); }
     void ShowIntro(bool) override { calls.push_back("ShowIntro"); }
     void ShowIntroFromOptions() override { calls.push_back("ShowIntroFromOptions"); }
-    void ShowLanguageSelection() override {}
     bool ShowCampaignLevel(int chapter, int level) override {
         calls.push_back("ShowCampaignLevel " + std::to_string(chapter) + " " + std::to_string(level));
         return true;
     }
-    void LevelFinished(bool, bool) override {}
     void NextCampaignLevel() override { calls.push_back("NextCampaignLevel"); }
     void ShowNextLevel() override { calls.push_back("ShowNextLevel"); }
-    bool AskForRate() override { return false; }
     void Retry() override { calls.push_back("Retry"); }
-    bool IsHelpBought() override { return false; }
-    bool BuyHelpWithSecrets() override { return false; }
-    bool BuyHelpWithAd() override { return false; }
-    void UnlockCampaignLevel(int, int) override {}
-    void LoadLevelToEdit(const std::string&) override {}
-    void CreateNewLevel() override {}
-    void ShowPlayfieldFromEditor() override {}
-    void ShowPlayfieldFromCloud(const std::string&, const std::string&) override {}
-    void GetRandomLevel() override {}
     std::vector<shell::OwnLevels::Pair> GetLevelsForChapter(int) override { return ownLevels; }
     bool IsSwitchVersion() const override { return console; }
-    bool IsAnyButtonPressed() const override { return false; }
     void FocusOnButton(shell::ButtonScript* button) override { focus = button; }
 };
 

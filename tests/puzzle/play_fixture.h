@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../shell/quiet_game.h"
 #include "board_drawing.h"
 #include "platform/device/services.h"
 #include "platform/scene/scene.h"
@@ -19,68 +20,19 @@ namespace puzzle::test {
 
 // The main controller as the board sees it: the loaded level, a profile, and a record of the
 // level results it was told.
-class FakeGame final : public shell::Game {
+class FakeGame final : public shell::test::QuietGame {
     KEL_COMPONENT(FakeGame)
 public:
-    shell::LoadedLevelData loaded;
-    bool inputEnabled = true;
     struct Finish {
         bool dust, secret;
         double time;
     };
     std::vector<Finish> finished;
 
-    void DisableInput() override { inputEnabled = false; }
-    void EnableInput() override { inputEnabled = true; }
-    void SetMusicVolume(float) override {}
-    void SwitchToMusic(animation::Music) override {}
-    bool IsInputEnabled() const override { return inputEnabled; }
-    shell::ButtonScript* GetBackButton() const override { return nullptr; }
-    void SetBackButton(shell::ButtonScript*) override {}
-    shell::LoadedLevelData& GetLoadedLevelData() override { return loaded; }
-    const std::string& GetShareString() const override { return share_; }
-    void SetShareString(const std::string&) override {}
-    float GetAspectRatio() const override { return 750.0f / 1334.0f; }
     shell::PlayerProfile* GetProfile() override { return Get<shell::PlayerProfile>(); }
-    shell::SaveData* GetSaveData() override { return nullptr; }
-    shell::MusicPlayer* GetMusic() override { return nullptr; }
-    shell::OwnLevels* GetEditorSave() override { return nullptr; }
-    shell::AdHooks* GetAd() override { return nullptr; }
-    void ShowMainMenu(bool) override {}
-    void ShowEditor() override {}
-    void ShowEditor(const std::string&, bool) override {}
-    void GoBackToEditor() override {}
-    void ShowEditorLevels() override {}
-    void ShowCloudLevels() override {}
-    void ShowPlayfield(bool) override {}
-    void ShowCampaignLevels() override {}
-    void ShowIntro(bool) override {}
-    void ShowIntroFromOptions() override {}
-    void ShowLanguageSelection() override {}
-    bool ShowCampaignLevel(int, int) override { return true; }
     void LevelFinished(bool dust, bool secret) override {
         finished.push_back({dust, secret, platform::Scene::Current().Time().time});
     }
-    void NextCampaignLevel() override {}
-    void ShowNextLevel() override {}
-    bool AskForRate() override { return false; }
-    void Retry() override {}
-    bool IsHelpBought() override { return false; }
-    bool BuyHelpWithSecrets() override { return false; }
-    bool BuyHelpWithAd() override { return false; }
-    void UnlockCampaignLevel(int, int) override {}
-    void LoadLevelToEdit(const std::string&) override {}
-    void CreateNewLevel() override {}
-    void ShowPlayfieldFromEditor() override {}
-    void ShowPlayfieldFromCloud(const std::string&, const std::string&) override {}
-    void GetRandomLevel() override {}
-    std::vector<shell::OwnLevels::Pair> GetLevelsForChapter(int) override { return {}; }
-    bool IsSwitchVersion() const override { return false; }
-    bool IsAnyButtonPressed() const override { return false; }
-    void FocusOnButton(shell::ButtonScript*) override {}
-
-private:
-    std::string share_;
 };
 
 // The in-level bar, counting its help offers and keeping the help's state.
