@@ -1,9 +1,9 @@
 #pragma once
 
-#include "../shell/quiet_game.h"
-
 // A small game for the menus' tests: a stand-in main controller over a real save store and
 // profile, a scripted advertising manager, and symbols built in code, all on the headless host.
+
+#include "../shell/quiet_game.h"
 
 #include <functional>
 #include <memory>
