@@ -2,11 +2,13 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "app/kelvarin.h"
 #include "host/headless/headless_host.h"
 #include "platform/render/camera.h"
 #include "scenes/phone/phone_scene.h"
+#include "shell/profile/player_profile.h"
 
 namespace {
 
@@ -52,6 +54,39 @@ TEST(PhoneScene, StartsOnTheMainMenu) {
     phone.Run(2);
     EXPECT_TRUE(phone.Shows(phone.game->mainMenu));
     phone.Save("phone-main-menu");
+}
+
+TEST(PhoneScene, ShowsEveryScreenOfTheCampaign) {
+    Phone phone;
+    ASSERT_EQ(phone.error, "");
+    phone.Run(1);
+    phone.game->GetProfile()->SetIntroPlayed();
+    phone.game->ShowCampaignLevels();
+    phone.Run(2);
+    EXPECT_TRUE(phone.Shows(phone.game->campaignLevels));
+    phone.Save("phone-level-select");
+    EXPECT_TRUE(phone.game->ShowCampaignLevel(0, 0));
+    phone.Run(4);
+    EXPECT_TRUE(phone.Shows(phone.game->playfield));
+    phone.Save("phone-level-1-1");
+    phone.game->ShowIntro(false);
+    phone.Run(1.5f);
+    phone.Save("phone-intro");
+}
+
+TEST(PhoneScene, CentresTheChapterPageOnEveryScreenShape) {
+    for (auto [width, height] : {std::pair{750, 1334}, {768, 1024}, {1080, 2340}}) {
+        Phone phone(width, height);
+        ASSERT_EQ(phone.error, "");
+        phone.Run(1);
+        phone.game->GetProfile()->SetIntroPlayed();
+        phone.game->ShowCampaignLevels();
+        phone.Run(1);
+        // The first chapter's page origin lies on the screen root's origin, its middle under the
+        // camera.
+        EXPECT_NEAR(phone.host.GetScene().FindObject("page1")->Position().x, 0, 0.01)
+            << width << "x" << height;
+    }
 }
 
 }  // namespace

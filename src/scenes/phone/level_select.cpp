@@ -14,6 +14,7 @@
 #include "platform/scene/scene.h"
 #include "scenes/phone/phone_parts.h"
 #include "shell/buttons/fullscreen_loading_popup.h"
+#include "shell/services/camera_resize_script.h"
 
 namespace scenes::phone {
 
@@ -133,7 +134,10 @@ void BuildLevelSelect(PhoneParts& parts) {
     scroll.layersToScroll.emplace_back(strip);
     scroll.leftArrow = &left.Object();
     scroll.rightArrow = &right.Object();
-    scroll.offset = 36 + 72;
+    // Pages lie one screen width apart (the camera's, after its fit to narrow screens), and a
+    // page's middle is half a page right of its origin: this offset brings page n to the middle.
+    const float screenWidth = 2 * shell::CameraResizeScript::OrthographicSizeFor(parts.aspect) * parts.aspect;
+    scroll.offset = menus::NewLevelPackScroll::kCameraOffsetX + screenWidth;
     select.scroll = &scroll;
 
     for (int k = 0; k < kPages; ++k) {
@@ -143,12 +147,21 @@ void BuildLevelSelect(PhoneParts& parts) {
         scroll.packs.emplace_back(&page.Object());
         if (k >= 1 && k <= menus::NewLevelSelect::kChapters) {
             select.chapterAnims.emplace_back(&page);
+            // The buttons, and the lock over them, draw above the page's own layers.
             auto& buttons = kit.Expanded(&page.Object(), "base/20levels.xml", "base/20levels");
-            (void)buttons;
+            buttons.Object().SetAsFirstSibling();
+            // Each button is opened now, so that its level picture gets its sorting order with the
+            // rest of the screen.
+            if (SceneObject* layer = kit.Part(&buttons.Object(), "Layer 1")) {
+                for (SceneObject* button : layer->Children()) {
+                    kit.OpenPart(layer, button->Name());
+                }
+            }
             select.chapterNames.emplace_back(
                 kit.PartComponent<animation::Fla::TextInstance>(&page.Object(), kChapterKeys[k - 1]));
             if (k >= 2) {
                 auto& lock = kit.Expanded(&page.Object(), "chapterLock" + std::to_string(k), "chapter_lock");
+                lock.Object().SetAsFirstSibling();
                 auto& lockButton = lock.Object().Add<menus::LevelSelectLockButton>();
                 lockButton.chapterIdx = k;
                 lockButton.levelSkip = &popups;

@@ -27,6 +27,8 @@ struct PhoneParts {
     platform::SceneObject* controllerObject = nullptr;
     platform::SceneObject* cameraObject = nullptr;
     app::Kelvarin* game = nullptr;
+    /// The game's picture, width over height; it keeps these proportions.
+    float aspect = 750.0f / 1334.0f;
 
     menus::OptionsMenu* options = nullptr;
     /// The reset question's yes, which also locks the level select again.

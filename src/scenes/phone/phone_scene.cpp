@@ -1,6 +1,6 @@
 #include "scenes/phone/phone_scene.h"
 
-#include <initializer_list>
+#include <algorithm>
 #include <memory>
 
 #include "animation/library_reader.h"
@@ -75,7 +75,7 @@ SceneObject* AddScreen(PhoneParts& parts, const char* name) {
 
 }  // namespace phone
 
-std::string BuildPhone(platform::Scene& scene, const platform::LaunchOptions& /*options*/) {
+std::string BuildPhone(platform::Scene& scene, const platform::LaunchOptions& options) {
     using platform::SceneObject;
     const platform::Services& services = scene.GetServices();
     if (services.content == nullptr) {
@@ -131,6 +131,8 @@ std::string BuildPhone(platform::Scene& scene, const platform::LaunchOptions& /*
     parts.controllerObject = controller;
     parts.cameraObject = cameraObject;
     parts.game = &game;
+    parts.aspect =
+        static_cast<float>(options.screenWidth) / static_cast<float>(std::max(1, options.screenHeight));
     // The intro first: it lies over the screen it starts from, for the hit test too.
     phone::BuildIntro(parts);
     phone::BuildMainMenu(parts);
