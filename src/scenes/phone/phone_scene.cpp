@@ -8,6 +8,7 @@
 #include "animation/stage/stage.h"
 #include "platform/device/services.h"
 #include "platform/render/camera.h"
+#include "platform/scene/scene_load.h"
 #include "scenes/phone/phone_parts.h"
 #include "shell/audio/music_player.h"
 #include "shell/audio/sound_player.h"
@@ -94,6 +95,8 @@ std::string BuildPhone(platform::Scene& scene, const platform::LaunchOptions& op
     if (std::string error = animation::LoadContent(loader, *services.content); !error.empty()) {
         return error;
     }
+    // Reading the library is most of the building.
+    platform::ReportLoadProgress(0.7f);
     auto& store = controller->Add<shell::SaveData>();
     auto& profile = controller->Add<shell::PlayerProfile>();
     profile.saveData = &store;
@@ -136,7 +139,9 @@ std::string BuildPhone(platform::Scene& scene, const platform::LaunchOptions& op
     // The intro first: it lies over the screen it starts from, for the hit test too.
     phone::BuildIntro(parts);
     phone::BuildMainMenu(parts);
+    platform::ReportLoadProgress(0.8f);
     phone::BuildLevelSelect(parts);
+    platform::ReportLoadProgress(0.9f);
     phone::BuildPlay(parts);
 
     for (SceneObject* root : stageObject->Children()) {
