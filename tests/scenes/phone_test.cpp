@@ -1,52 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <utility>
 
-#include "app/kelvarin.h"
-#include "host/headless/headless_host.h"
-#include "platform/render/camera.h"
-#include "scenes/phone/phone_scene.h"
-#include "shell/profile/player_profile.h"
+#include "phone_fixture.h"
 
+namespace scenes::test {
 namespace {
-
-// The phone edition's whole scene from the built content on the headless host, stepped at 60
-// frames a second, with taps at stage points.
-struct Phone {
-    explicit Phone(int width = 750, int height = 1334) : host(Options(width, height)) {
-        host.device.systemLanguage = "English";
-        error = scenes::BuildPhone(host.GetScene(), host.Launch());
-        host.GetScene().Wire();
-        game = host.GetScene().FindObject("Kelvarin")->Get<app::Kelvarin>();
-    }
-    static host::HeadlessOptions Options(int width, int height) {
-        host::HeadlessOptions options;
-        options.launch.screenWidth = width;
-        options.launch.screenHeight = height;
-        return options;
-    }
-    void Run(float seconds) { host.Step(static_cast<int>(seconds * 60 + 0.5f), 1.0f / 60); }
-    /// Taps the stage point (x right, y down from the top edge at minus the height).
-    void Tap(glm::vec2 stage) {
-        const glm::vec3 world{stage.x / 10, -stage.y / 10, 0};
-        host.input.Tap(host.NextFrame(), glm::vec2(game->gameCamera->WorldToScreenPoint(world)));
-        Run(0.1f);
-    }
-    void Save(const std::string& name) {
-        if (const char* folder = std::getenv("KEL_PICTURES")) {
-            EXPECT_TRUE(host.SavePng(std::string(folder) + "/" + name + ".png")) << host.RendererError();
-        }
-    }
-    bool Shows(const platform::Handle<platform::SceneObject>& root) const {
-        return root && root->ActiveSelf();
-    }
-
-    host::HeadlessHost host;
-    std::string error;
-    app::Kelvarin* game = nullptr;
-};
 
 TEST(PhoneScene, StartsOnTheMainMenu) {
     Phone phone;
@@ -56,22 +16,34 @@ TEST(PhoneScene, StartsOnTheMainMenu) {
     phone.Save("phone-main-menu");
 }
 
-TEST(PhoneScene, ShowsEveryScreenOfTheCampaign) {
+TEST(PhoneScene, TakesANewPlayerFromTheTitleThroughTheIntroToASolvedLevel) {
     Phone phone;
     ASSERT_EQ(phone.error, "");
-    phone.Run(1);
-    phone.game->GetProfile()->SetIntroPlayed();
-    phone.game->ShowCampaignLevels();
     phone.Run(2);
-    EXPECT_TRUE(phone.Shows(phone.game->campaignLevels));
-    phone.Save("phone-level-select");
-    EXPECT_TRUE(phone.game->ShowCampaignLevel(0, 0));
-    phone.Run(4);
-    EXPECT_TRUE(phone.Shows(phone.game->playfield));
-    phone.Save("phone-level-1-1");
-    phone.game->ShowIntro(false);
-    phone.Run(1.5f);
+    ASSERT_TRUE(phone.Tap("button_play"));
+    phone.Run(2);
+    ASSERT_TRUE(phone.Shows(phone.game->intro)) << "the intro comes first";
     phone.Save("phone-intro");
+    int continues = 0;
+    for (int tries = 0; tries < 10 && !phone.Shows(phone.game->playfield); ++tries) {
+        phone.Run(2.5f);
+        continues += phone.Tap("button_continue.xml") ? 1 : 0;
+    }
+    EXPECT_GE(continues, 4) << "each panel waits for its button";
+    phone.Run(3);
+    ASSERT_TRUE(phone.Shows(phone.game->playfield)) << "the first level follows the intro";
+    phone.Save("phone-level-1-1");
+    phone.TapWorld({36, 56.8f, 0});  // the tutorial card goes
+    phone.Run(1.5f);
+    phone.Swipe(2, 3, puzzle::East);
+    phone.Swipe(4, 3, puzzle::South);
+    phone.Run(6);
+    phone.Save("phone-result");
+    EXPECT_EQ(phone.game->GetProfile()->GetLevelStatus(0, 0), shell::PlayerProfile::LevelStatus::Done);
+    ASSERT_TRUE(phone.Tap("button_next.xml")) << "the result offers the next level";
+    phone.Run(4);
+    phone.Save("phone-level-1-2");
+    EXPECT_EQ(phone.game->GetLoadedLevelData().SelectedLevel(), 1);
 }
 
 TEST(PhoneScene, CentresTheChapterPageOnEveryScreenShape) {
@@ -90,3 +62,4 @@ TEST(PhoneScene, CentresTheChapterPageOnEveryScreenShape) {
 }
 
 }  // namespace
+}  // namespace scenes::test

@@ -130,11 +130,13 @@ void BuildPlay(PhoneParts& parts) {
     SceneObject* tutorialRoot = &tutorialPlayer.Object();
     kit.OpenPart(tutorialRoot, "tutorial_card.xml");
     auto& tutorial = tutorialRoot->Add<menus::TutorialPopup>();
-    tutorial.image = kit.PartPlayer(tutorialRoot, "tutorial_pictures.xml");
+    // The card shows its tip through the list of pictures, whose frames follow the campaign's
+    // teaching order (the single picture's frames are the console's).
+    tutorial.images.emplace_back(kit.PartPlayer(tutorialRoot, "tutorial_pictures.xml"));
     auto& tutorialLink = tutorialRoot->Add<menus::TutorialPopupLink>();
     tutorialRoot->SetActive(false);
 
-    auto& hostPlayer = kit.Add(screen, "finish", "finish_host", kScreenCentre);
+    auto& hostPlayer = kit.Add(screen, "finish", "finish_host");
     SceneObject* host = &hostPlayer.Object();
     auto& finish = host->Add<menus::GameFinishScreen>();
     auto& prompts = host->Add<menus::FinishPromptsLink>();
