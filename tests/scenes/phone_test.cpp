@@ -63,3 +63,29 @@ TEST(PhoneScene, CentresTheChapterPageOnEveryScreenShape) {
 
 }  // namespace
 }  // namespace scenes::test
+
+namespace scenes::test {
+namespace {
+
+// Every level state, side by side, as a player sees them on the first page.
+TEST(PhoneScene, DrawsEveryLevelState) {
+    using Status = shell::PlayerProfile::LevelStatus;
+    Phone phone;
+    ASSERT_EQ(phone.Error(), "");
+    phone.Run(1);
+    shell::PlayerProfile& profile = *phone.Game().GetProfile();
+    profile.SetIntroPlayed();
+    const Status shown[] = {Status::Done,         Status::DoneFoundBubble,
+                            Status::DoneDustLeft, Status::DoneFoundBubbleDustLeft,
+                            Status::NextPlayable, Status::NextUnlockable};
+    for (int level = 0; level < 6; ++level) {
+        profile.SetLevelStatus(0, level, shown[level]);
+    }
+    phone.Game().ShowCampaignLevels();
+    phone.Run(2);
+    phone.Picture("phone-level-states");
+    EXPECT_TRUE(phone.Shows(phone.Game().campaignLevels));
+}
+
+}  // namespace
+}  // namespace scenes::test
