@@ -4,6 +4,8 @@
 #include "platform/render/renderer.h"
 #include "puzzle/level/level_document.h"
 #include "puzzle/pieces/soap.h"
+#include "puzzle/play/play_screen_link.h"
+#include "puzzle/play/playfield.h"
 #include "scenes/phone/phone_scene.h"
 
 namespace driver {
@@ -14,6 +16,9 @@ constexpr float kFrame = 1.0f / 60;
 /// A swipe's length, in world units; a cell is about ten.
 constexpr float kSwipeLength = 8;
 constexpr int kDragFrames = 6;
+/// How often a move's end is looked for, and how long a move may take at most, in seconds.
+constexpr float kSettleSeconds = 0.25f;
+constexpr float kLongestMove = 20;
 
 host::HeadlessOptions HostOptions(const DriverOptions& options) {
     host::HeadlessOptions host;
@@ -100,12 +105,28 @@ void GameDriver::Drag(glm::vec3 from, glm::vec3 to) {
 
 bool GameDriver::Swipe(int x, int y, puzzle::Direction direction) {
     static const glm::vec3 kWay[] = {{1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, -1, 0}};
+    auto* link = game_->playfield ? game_->playfield->Get<puzzle::PlayScreenLink>() : nullptr;
+    puzzle::Playfield* board = link != nullptr ? link->playfield.Get() : nullptr;
+    if (board == nullptr) {
+        return false;
+    }
     for (auto* soap : game_->playfield->GetInChildren<puzzle::Soap>()) {
-        if (soap->position.x == x && soap->position.y == y) {
-            const glm::vec3 at = soap->Object().Position();
-            Drag(at, at + kSwipeLength * kWay[static_cast<int>(direction)]);
-            return true;
+        if (soap->position.x != x || soap->position.y != y) {
+            continue;
         }
+        const glm::vec3 at = soap->Object().Position();
+        host_.input.Drag(host_.NextFrame(), Pixel(at), Pixel(at + kSwipeLength * kWay[static_cast<int>(direction)]),
+                         kDragFrames);
+        Run(kDragFrames * kFrame + kSettleSeconds);
+        // The move is over when the board takes moves again, or when the level is ending.
+        for (float waited = 0; waited < kLongestMove; waited += kSettleSeconds) {
+            if (board->GetLevelEnd().Running() ||
+                (board->CanMove() && !board->GetRestart().Running() && !board->IsOpening())) {
+                break;
+            }
+            Run(kSettleSeconds);
+        }
+        return true;
     }
     return false;
 }

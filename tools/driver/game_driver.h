@@ -40,7 +40,8 @@ public:
     /// Drags the finger from one world point to another over a tenth of a second, then lets two
     /// seconds pass.
     void Drag(glm::vec3 from, glm::vec3 to);
-    /// Swipes the soap on the board cell in a board direction; false when no soap stands there.
+    /// Swipes the soap on the board cell in a board direction and waits until the move is over;
+    /// false when no soap stands there.
     bool Swipe(int x, int y, puzzle::Direction direction);
     /// The moves of a campaign level's stored solution (chapter and level from 0), as the level
     /// select has the level; none when it has none.
