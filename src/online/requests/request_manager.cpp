@@ -89,6 +89,11 @@ private:
 
 }  // namespace
 
+RequestManager* RequestManager::Shared() {
+    shell::Game* game = shell::Game::Shared();
+    return game != nullptr ? game->Get<RequestManager>() : nullptr;
+}
+
 std::string Client::ID() {
     const platform::DeviceInfo* device = platform::Device().device;
     return (device != nullptr ? device->PlatformName() : std::string()) + ":" + VersionNumber;

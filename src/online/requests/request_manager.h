@@ -39,6 +39,9 @@ public:
 class RequestManager : public shell::LevelServer {
     KEL_COMPONENT(RequestManager)
 public:
+    /// The manager on the main controller's object, or none.
+    static RequestManager* Shared();
+
     using OnRegisterDone = std::function<void()>;
     using UploadDelegate = std::function<void(bool succes)>;
     using GetLevelDelegate =
