@@ -42,7 +42,9 @@ public:
     std::map<std::string, Entry> entries;
     int changes = 0;
 
-    std::string GetLevelName(const std::string& f) override { return entries.count(f) ? entries[f].name : "my level 001"; }
+    std::string GetLevelName(const std::string& f) override {
+        return entries.count(f) ? entries[f].name : "my level 001";
+    }
     std::optional<std::string> GetLevelID(const std::string& f) override {
         if (!entries.count(f)) {
             return std::nullopt;
@@ -73,6 +75,8 @@ public:
     platform::Handle<shell::PlayerProfile> profile;
     platform::Handle<shell::SaveData> saveData;
     platform::Handle<TableLevels> levels;
+    /// The online screen's root, which the play screen replaces.
+    platform::Handle<platform::SceneObject> cloudRoot;
 
     int StartPriority() const override { return -900; }
     void Awake() override { Publish(this); }
@@ -82,6 +86,9 @@ public:
     void ShowCloudLevels() override { calls.push_back("ShowCloudLevels"); }
     void ShowPlayfieldFromCloud(const std::string& id, const std::string& name) override {
         loaded.CloudLoaded(id, name);
+        if (cloudRoot) {
+            cloudRoot->SetActive(false);
+        }
         calls.push_back("ShowPlayfieldFromCloud " + id + " " + name);
     }
     /// As the real controller: asks the server and plays what comes.
@@ -89,9 +96,7 @@ public:
         calls.push_back("GetRandomLevel");
         if (auto* server = Get<RequestManager>()) {
             server->GetRandomLevel([this](const platform::XmlDocument&, const std::string& name,
-                                          const std::string& id) {
-                ShowPlayfieldFromCloud(id, name);
-            });
+                                          const std::string& id) { ShowPlayfieldFromCloud(id, name); });
         }
     }
     bool Called(const std::string& call) const {

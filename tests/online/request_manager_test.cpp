@@ -42,8 +42,8 @@ TEST_F(RequestManagerTest, ARegistrationWithoutAnIdStoresNothingSoTheNextRequest
         EXPECT_FALSE(profile->CloudPlayerID()) << reply;
         EXPECT_FALSE(Field("Rename", "userID")) << reply;
     }
-    EXPECT_EQ(Posted(), (std::vector<std::string>{"Register", "Rename", "Register", "Rename", "Register", "Rename",
-                                                  "Register", "Rename"}));
+    EXPECT_EQ(Posted(), (std::vector<std::string>{"Register", "Rename", "Register", "Rename", "Register",
+                                                  "Rename", "Register", "Rename"}));
 }
 
 TEST_F(RequestManagerTest, AnUploadStoresTheServersIdAndTheShareLink) {
@@ -58,7 +58,8 @@ TEST_F(RequestManagerTest, AnUploadStoresTheServersIdAndTheShareLink) {
     EXPECT_EQ(Field("Upload", "userID"), "u-secret-1");
     EXPECT_EQ(Field("Upload", "levelName"), "Bubbles");
     EXPECT_FALSE(Field("Upload", "levelID")) << "a first upload";
-    EXPECT_EQ(RequestManager::Base64Decode(Field("Upload", "base64").value_or("")), doc.ToString({false, false}));
+    EXPECT_EQ(RequestManager::Base64Decode(Field("Upload", "base64").value_or("")),
+              doc.ToString({false, false}));
     Step(2);
     EXPECT_EQ(ok, true);
     EXPECT_EQ(levels->entries["EditorLevels000003.xml"].id, "AB12cd") << "the last result";
@@ -71,7 +72,8 @@ TEST_F(RequestManagerTest, AnUploadStoresTheServersIdAndTheShareLink) {
 
 TEST_F(RequestManagerTest, TheLogShowsRepliesWithTheUserIdMasked) {
     Answer({{"Register", {200, R"(<r><user userID="s3cr3t"/></r>)"}},
-            {"GetLevel", {200, "<r><level base64=\"" + Payload() + R"(" name="A"/><user userID = 's3cr3t'/></r>)"}}});
+            {"GetLevel",
+             {200, "<r><level base64=\"" + Payload() + R"(" name="A"/><user userID = 's3cr3t'/></r>)"}}});
     server->GetLevel("L1", [](const std::string&, const std::string&) {});
     Step(4);
     EXPECT_TRUE(host.log.Contains("WWW ok"));
@@ -83,7 +85,8 @@ TEST_F(RequestManagerTest, TheLogShowsRepliesWithTheUserIdMasked) {
 TEST_F(RequestManagerTest, ReplyReadersTakeOnlyWhatTheyExpect) {
     EXPECT_EQ(Parse_GetLevel(R"(<?xml version="1.0"?><r><level base64="QQ==" name="A"/></r>)").level, "")
         << "a declaration before the root";
-    const LevelReply two = Parse_GetLevel(R"(<r><level base64="QQ==" name="A"/><level base64="Qg==" name="B"/></r>)");
+    const LevelReply two =
+        Parse_GetLevel(R"(<r><level base64="QQ==" name="A"/><level base64="Qg==" name="B"/></r>)");
     EXPECT_EQ(two.level, "Qg==");
     EXPECT_EQ(two.levelName, "B");
     EXPECT_FALSE(two.userID);
@@ -101,7 +104,8 @@ TEST_F(RequestManagerTest, ReplyReadersTakeOnlyWhatTheyExpect) {
         EXPECT_FALSE(ReadCount(count)) << count;
     }
     EXPECT_EQ(ReadCount("0042"), 42);
-    EXPECT_EQ(MaskUserIds(R"(<a userID="x"/><b userID='yy'/>userID=z)"), R"(<a userID="***"/><b userID='***'/>userID=z)");
+    EXPECT_EQ(MaskUserIds(R"(<a userID="x"/><b userID='yy'/>userID=z)"),
+              R"(<a userID="***"/><b userID='***'/>userID=z)");
 }
 
 // Every request against every way the server can fail: the callbacks that promise to come come
@@ -122,8 +126,9 @@ TEST_F(RequestManagerTest, NoFaultOfTheServerLeavesARequestWaitingOrChangesWhatI
         {"empty", {200, ""}},
         {"broken XML", {200, "<r><result levelID=\"X1\"><user userID=\"evil\""}},
         {"bad base64", {200, R"(<r><level base64="!!!" name="x"/><base64 value="!!!"/></r>)"}},
-        {"malformed level", {200, "<r><level base64=\"" + Payload("<tiles><tile x=\"1\"/></tiles>") +
-                                      "\" name=\"x\"/><base64 value=\"" + Payload("<tiles") + "\"/></r>"}},
+        {"malformed level",
+         {200, "<r><level base64=\"" + Payload("<tiles><tile x=\"1\"/></tiles>") +
+                   "\" name=\"x\"/><base64 value=\"" + Payload("<tiles") + "\"/></r>"}},
         {"leaving the screen", {200, "<r><result levelID=\"X1\"/></r>"}, true},
     };
     for (const Fault& fault : faults) {
@@ -131,8 +136,12 @@ TEST_F(RequestManagerTest, NoFaultOfTheServerLeavesARequestWaitingOrChangesWhatI
         profile->SetCloudPlayerID("u-1");
         levels->entries = {{"EditorLevels000001.xml", {"Mine", "", false}}};
         levels->changes = 0;
-        Answer({{"Upload", fault.reply},     {"GetLevel", fault.reply},       {"StartLevel", fault.reply},
-                {"GetList", fault.reply},    {"GetRandomLevel", fault.reply}, {"LikeLevel", fault.reply},
+        Answer({{"Upload", fault.reply},
+                {"GetLevel", fault.reply},
+                {"StartLevel", fault.reply},
+                {"GetList", fault.reply},
+                {"GetRandomLevel", fault.reply},
+                {"LikeLevel", fault.reply},
                 {"Rename", fault.reply}});
         game->calls.clear();
         std::map<std::string, int> answered;
@@ -143,7 +152,9 @@ TEST_F(RequestManagerTest, NoFaultOfTheServerLeavesARequestWaitingOrChangesWhatI
             ++answered["Upload"];
             EXPECT_FALSE(ok);
         });
-        const auto level = [&](const std::string&, const std::string& payload) { payloads.push_back(payload); };
+        const auto level = [&](const std::string&, const std::string& payload) {
+            payloads.push_back(payload);
+        };
         server->GetLevel("A", level);
         server->GetLevelAndAddToInbox("A", level);
         server->StartLevel("A", level);
