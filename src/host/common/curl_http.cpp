@@ -92,7 +92,7 @@ std::string EncodeForm(const platform::Http::Fields& fields) {
     return body;
 }
 
-CurlHttp::CurlHttp() {
+CurlHttp::CurlHttp(long silenceSeconds) : silenceSeconds_(silenceSeconds) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_ = curl_multi_init();
 }
@@ -132,9 +132,9 @@ std::shared_ptr<platform::HttpRequest> CurlHttp::Post(const std::string& url, co
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     // Silence: no connection, or less than a byte a second, for this long ends the transfer.
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kSilenceSeconds);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, silenceSeconds_);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kSilenceSeconds);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, silenceSeconds_);
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxReplyBytes));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_POST, 1L);
@@ -187,7 +187,7 @@ void CurlHttp::Poll() {
         if (request->tooLarge_ || message->data.result == CURLE_FILESIZE_EXCEEDED) {
             request->error_ = "the reply is larger than " + std::to_string(kMaxReplyBytes >> 20) + " MiB";
         } else if (message->data.result == CURLE_OPERATION_TIMEDOUT) {
-            request->error_ = "the server was silent for " + std::to_string(kSilenceSeconds) + " seconds";
+            request->error_ = "the server was silent for " + std::to_string(silenceSeconds_) + " seconds";
         } else if (message->data.result != CURLE_OK) {
             request->error_ = request->errorBuffer_[0] != '\0' ? request->errorBuffer_
                                                                : curl_easy_strerror(message->data.result);

@@ -20,7 +20,8 @@ public:
     static constexpr size_t kMaxReplyBytes = size_t{16} << 20;
     static constexpr long kFirstOk = 200, kFirstNotOk = 300;
 
-    CurlHttp();
+    /// `silenceSeconds`: how long a server may be silent before its transfer fails.
+    explicit CurlHttp(long silenceSeconds = kSilenceSeconds);
     ~CurlHttp() override;
     CurlHttp(const CurlHttp&) = delete;
     CurlHttp& operator=(const CurlHttp&) = delete;
@@ -34,6 +35,7 @@ private:
     friend class CurlRequest;
     void Drop(CurlRequest* request);
 
+    long silenceSeconds_;
     void* multi_;
     std::vector<std::shared_ptr<CurlRequest>> active_;
 };
