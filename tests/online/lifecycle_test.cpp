@@ -16,8 +16,8 @@ using Properties = CloudMyLevels::Properties;
 namespace sym = shell::test;
 
 Properties Card(const std::string& plays) {
-    return {{"MapName", "Foam"}, {"CreatorName", "Ann"}, {"MapUrl", "L1"}, {"base64", Payload()},
-            {"Plays", plays},    {"Likes", "0"}};
+    return {{"MapName", "Foam"},   {"CreatorName", "Ann"}, {"MapUrl", "L1"},
+            {"base64", Payload()}, {"Plays", plays},       {"Likes", "0"}};
 }
 
 class LifecycleTest : public ::testing::Test, public OnlineScene {
@@ -73,7 +73,8 @@ TEST_F(LifecycleTest, TheHistoryMovesALevelBetweenItsListsAndKeepsEachIdOnce) {
     history->LevelFinished("L1");
     EXPECT_EQ(Ids(history->DownloadedList()), std::vector<std::string>{});
     EXPECT_EQ(Ids(history->FinishedList()), std::vector<std::string>{"L1"});
-    EXPECT_EQ(history->FinishedList().FirstChild().AttributeOr("Plays", ""), "3") << "the attributes go along";
+    EXPECT_EQ(history->FinishedList().FirstChild().AttributeOr("Plays", ""), "3")
+        << "the attributes go along";
     history->LevelDownloaded("L1", Card("9"));
     EXPECT_EQ(Ids(history->FinishedList()), std::vector<std::string>{});
     EXPECT_EQ(history->DownloadedList().FirstChild().AttributeOr("Plays", ""), "9") << "the fresh counts";
@@ -85,8 +86,7 @@ TEST_F(LifecycleTest, TheHistoryMovesALevelBetweenItsListsAndKeepsEachIdOnce) {
     EXPECT_TRUE(Stored().starts_with("<cloud><downloaded>"));
 
     // A damaged stored history reads as an empty one.
-    store->SaveArray(CloudMyLevels::kFileName, shell::Bytes(3, 'x'),
-                     shell::SaveData::Storage::Permanent);
+    store->SaveArray(CloudMyLevels::kFileName, shell::Bytes(3, 'x'), shell::SaveData::Storage::Permanent);
     history->Load();
     EXPECT_EQ(Ids(history->DownloadedList()), std::vector<std::string>{});
     EXPECT_TRUE(history->FinishedList());
@@ -141,7 +141,10 @@ TEST_F(LifecycleTest, ASharedLevelOpensFromItsLinkAndAFaultOpensNothing) {
     Register();
     const std::string good = "<r><level base64=\"" + Payload() + "\" name=\"Shared\"/></r>";
     const std::vector<Reply> replies = {
-        {200, "null"}, {404, ""}, {200, ""}, {200, "<r><level base64=\"%%\"/>"},
+        {200, "null"},
+        {404, ""},
+        {200, ""},
+        {200, "<r><level base64=\"%%\"/>"},
         {200, R"(<r><level base64="!!!" name="x"/></r>)"},
         {200, "<r><level base64=\"" + Payload("<tiles><tile/></tiles>") + "\" name=\"x\"/></r>"},
         {200, good}};
