@@ -56,7 +56,7 @@ def card_face(color, tint):
             f'</g>'
             + bubble(X + 34, Y + 30, 11) + bubble(X + W - 30, Y + 62, 7) + bubble(X + W - 52, Y + 24, 5)
             + f'<rect x="{X+8}" y="{Y+8}" width="{W-16}" height="{H-16}" rx="{R-8}" fill="url(#glaze)" opacity=".35"/>'
-            f'<path d="M{X+20} {Y+86}v-40q0-26 26-26h50" fill="none" stroke="#fff" stroke-opacity=".85" stroke-width="6" stroke-linecap="round"/>')
+            f'<path d="M{X+18} {Y+58}v-12q0-26 26-26h10" fill="none" stroke="#fff" stroke-opacity=".85" stroke-width="6" stroke-linecap="round"/>')
 
 
 for name in CARD:
@@ -95,7 +95,7 @@ die = ('<rect x="-19" y="-19" width="38" height="38" rx="10" fill="#fff" transfo
 svg("icon_dice", (-30, -30, 60, 60), f'<g transform="translate(0 2.5)" opacity=".22">{die.replace("#fff", "#1b1446")}</g>{die}', scale=4)
 
 # The plate of the line shown when the list is empty: a soft card with a sleepy cloud.
-svg("cloud_empty_plate", (-260, -120, 520, 250),
+svg("cloud_empty_plate", (-260, -175, 520, 305),
     '<rect x="-244" y="-88" width="488" height="200" rx="40" fill="#0b2f66" opacity=".35" filter="url(#softer)"/>'
     '<rect x="-250" y="-104" width="500" height="200" rx="40" fill="#b3d7e6"/>'
     '<rect x="-240" y="-94" width="480" height="180" rx="32" fill="#f6fbff"/>'
