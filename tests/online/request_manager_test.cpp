@@ -200,3 +200,18 @@ TEST_F(RequestManagerTest, NoFaultOfTheServerLeavesARequestWaitingOrChangesWhatI
 
 }  // namespace
 }  // namespace online::test
+
+namespace online::test {
+namespace {
+
+TEST(OnlineSettingsTest, TakesTheSettingsAndTheCommandLinesServer) {
+    OnlineSettings::Configure(
+        "# a comment: here\nserver: https://a.example/Kelvarin/\nlinkHost: l.example/\n", "");
+    EXPECT_EQ(OnlineSettings::URL, "https://a.example/Kelvarin/");
+    EXPECT_EQ(OnlineSettings::LinkHost, "l.example/");
+    OnlineSettings::Configure("server: https://a.example/Kelvarin/\n", "http://127.0.0.1:4000/Kelvarin");
+    EXPECT_EQ(OnlineSettings::URL, "http://127.0.0.1:4000/Kelvarin/");
+}
+
+}  // namespace
+}  // namespace online::test

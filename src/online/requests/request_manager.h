@@ -22,6 +22,10 @@ class OnlineSettings {
 public:
     static inline std::string URL = "https://levels.kelvarin.example/Kelvarin/";
     static inline std::string LinkHost = "level.kelvarin.example/";
+
+    /// Takes `server` and `linkHost` from the settings' text (lines of "key: value"), then the
+    /// server from the command line when one was given.
+    static void Configure(std::string_view settings, const std::string& serverFromCommandLine);
 };
 
 /// The identifier the game sends with every request: the platform's name and the version.
