@@ -23,8 +23,8 @@ namespace {
 using platform::SceneObject;
 
 // The browser's layout, in stage units (see content/symbols/online/online.yaml).
-constexpr glm::vec2 kBackAt{70, -1050};
-constexpr glm::vec2 kRandomAt{650, -1050};
+constexpr glm::vec2 kBackAt{100, -1050};
+constexpr glm::vec2 kRandomAt{620, -1050};
 /// The top of the first row: under the title.
 constexpr glm::vec2 kFirstRowAt{0, -940};
 constexpr glm::vec2 kRowTitleAt{360, 58};
