@@ -327,6 +327,29 @@ TEST_F(BrowserTest, APlayedCardIsRecordedAndPlayedEvenWhenItsStartRequestFails) 
                                                                 {"Likes", "1"}}));
 }
 
+TEST_F(BrowserTest, APlayedCardChoosesTheMusicOfItsHighestSoapColour) {
+    const auto level = [](const std::string& id, const std::string& soaps) {
+        return Level(id, "1", "1",
+                     Payload("<tiles>" + soaps + "<tile x=\"6\" y=\"8\" type=\"Dust\"/></tiles>"));
+    };
+    Show(List({Segment(
+        "S0", {level("yellow",
+                     R"(<tile x="0" y="0" type="Soap" color="2"/><tile x="1" y="0" type="Soap" color="0"/>)"),
+               level("liquid", R"(<tile x="0" y="0" type="Soap" color="100"/>)"), level("none", "")})}));
+    const animation::Music expected[] = {animation::Music::Chapter3, animation::Music::NumMusic,
+                                         animation::Music::Chapter1};
+    for (int i = 0; i < 3; ++i) {
+        browser->Object().SetActive(true);
+        CloudLevelElement* card = Cards(0)[i];
+        SCOPED_TRACE(card->levelID);
+        card->Tap(card->Object().Position());
+        card->Release(card->Object().Position());
+        EXPECT_EQ(animation::FadeScript::musicToSwitch, expected[i]);
+        Step(120);
+        game->EnableInput();
+    }
+}
+
 TEST_F(BrowserTest, ARandomLevelThatDoesNotComeUncoversTheBrowser) {
     const std::string level =
         "<r><base64 value=\"" + Payload() + "\"/><name value=\"Lucky\"/><id value=\"R7\"/></r>";
