@@ -128,5 +128,49 @@ TEST_F(RealServerTest, APlayerUploadsAndAnotherFindsPlaysAndLikesTheLevel) {
     EXPECT_FALSE(called);
 }
 
+TEST_F(RealServerTest, AFullBoardWithALongSolutionMakesTheWholeTrip) {
+    std::string text = "<tiles><valid valid=\"true\" allDustCleared=\"true\" /><steps>";
+    for (int k = 0; k < 200; ++k) {
+        text += "<steps color=\"0\" x=\"" + std::to_string(k % 2 == 0 ? 0 : 6) + "\" y=\"0\" direction=\"" +
+                (k % 2 == 0 ? "East" : "West") + "\" />";
+    }
+    text += "</steps>";
+    for (int y = 0; y < 9; ++y) {
+        for (int x = 0; x < 7; ++x) {
+            const bool soap = x == 0 && y == 0;
+            const bool target = x == 6 && y == 8;
+            text += "<tile x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" " +
+                    (soap     ? "color=\"0\" type=\"Soap\""
+                     : target ? "color=\"0\" type=\"Target\""
+                              : "type=\"Dust\"") +
+                    " />";
+        }
+    }
+    text += "</tiles>";
+    const puzzle::LevelDocument::Parsed level = puzzle::LevelDocument::Parse(text);
+    ASSERT_TRUE(level) << level.error;
+    ASSERT_EQ(level.document->tiles.size(), 63u);
+
+    levels->entries["EditorLevels000002.xml"] = {"Full house", "", false};
+    platform::XmlDocument doc;
+    ASSERT_TRUE(doc.Parse(text));
+    std::optional<bool> uploaded;
+    server->UploadLevel(doc, "EditorLevels000002.xml", [&](bool ok) { uploaded = ok; });
+    ASSERT_TRUE(Until([&] { return uploaded.has_value(); }));
+    ASSERT_EQ(uploaded, true);
+    const std::string id = levels->entries["EditorLevels000002.xml"].id;
+
+    std::string payload;
+    server->GetLevel(id, [&](const std::string&, const std::string& p) { payload = p; });
+    ASSERT_TRUE(Until([&] { return !payload.empty(); }));
+    const puzzle::LevelDocument::Parsed back =
+        puzzle::LevelDocument::Parse(RequestManager::Base64Decode(payload).value_or(""));
+    ASSERT_TRUE(back) << back.error;
+    EXPECT_EQ(*back.document, *level.document) << "every tile and all 200 moves";
+    const std::optional<ListedLevel> card = Listed(id);
+    ASSERT_TRUE(card) << "a card shows it";
+    EXPECT_EQ(card->document, *level.document);
+}
+
 }  // namespace
 }  // namespace online::test
