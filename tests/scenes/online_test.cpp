@@ -68,5 +68,38 @@ TEST(PhoneOnline, TheCloudButtonOpensTheBrowserAndACardPlaysItsLevel) {
     EXPECT_TRUE(phone.Shows(phone.game->mainMenu));
 }
 
+TEST(PhoneOnline, ASharedLinkPlaysItsLevelAndAnUnknownOneChangesNothing) {
+    Phone phone;
+    ASSERT_EQ(phone.error, "");
+    const std::string level =
+        R"(<tiles><tile x="1" y="1" type="Soap" color="3"/><tile x="5" y="7" type="Target" color="3"/></tiles>)";
+    phone.host.http.responder = [&](const std::string& url, const platform::Http::Fields& fields) {
+        if (url.ends_with("/GetLevel") && fields.size() > 1 && fields[1].second == "KNOWN12345") {
+            return Reply{200, "<r><level base64=\"" + online::RequestManager::Base64Encode(level) +
+                                  "\" name=\"Shared bath\"/><user userID=\"u2\"/></r>"};
+        }
+        return Reply{200, "null"};
+    };
+    phone.Run(2);
+    phone.host.phone.startUrl = "kelvarin://level.kelvarin.example/?UNKNOWN999";
+    phone.Run(2);
+    EXPECT_TRUE(phone.Shows(phone.game->mainMenu)) << "nothing happens on screen";
+    EXPECT_TRUE(phone.game->IsInputEnabled());
+
+    phone.host.phone.startUrl = "kelvarin://level.kelvarin.example/?KNOWN12345";
+    phone.Run(3);
+    ASSERT_TRUE(phone.Shows(phone.game->playfield));
+    EXPECT_EQ(phone.game->GetLoadedLevelData().LevelName(), "Shared bath");
+    EXPECT_EQ(phone.game->GetProfile()->CloudPlayerID(), "u2");
+    bool inbox = false;
+    for (const auto& request : phone.host.http.requests) {
+        for (const auto& [name, value] : request.fields) {
+            inbox = inbox || (name == "AddToInbox" && value == "true");
+        }
+    }
+    EXPECT_TRUE(inbox) << "the server puts it into the player's inbox";
+    phone.Save("phone-online-shared");
+}
+
 }  // namespace
 }  // namespace scenes::test
