@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/kelvarin.h"
 #include "host/headless/headless_host.h"
@@ -48,6 +50,30 @@ TEST(BootScene, FillsItsBarThenGivesWayToTheMainMenu) {
     EXPECT_EQ(game.GetScene().FindObject("Boot"), nullptr) << "the boot scene is gone";
     game.Step(60);
     EXPECT_TRUE(kelvarin->Get<app::Kelvarin>()->mainMenu->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// As on the desktop: the boot screen keeps running frames while the main scene is built on its
+// own thread (a run under ThreadSanitizer checks that the two share nothing unguarded).
+TEST(BootScene, KeepsRunningWhileTheMainSceneIsBuiltBesideIt) {
+    host::HeadlessHost game;
+    game.device.systemLanguage = "English";
+    game.Scenes().waitForLoads = false;
+    game.Scenes().Add(shell::LoadingScript::kMainScene, scenes::BuildPhone);
+    ASSERT_EQ(scenes::BuildBoot(game.GetScene(), game.Launch()), "");
+    game.GetScene().Wire();
+    int bootFrames = 0;
+    for (; bootFrames < 6000 && game.GetScene().FindObject("Kelvarin") == nullptr; ++bootFrames) {
+        game.Step();
+        (void)game.Picture();  // the boot screen is drawn meanwhile
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(game.SceneError(), "");
+    ASSERT_NE(game.GetScene().FindObject("Kelvarin"), nullptr) << "after " << bootFrames << " boot frames";
+    game.Step(30);
 }
 
 }  // namespace

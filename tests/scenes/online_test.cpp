@@ -24,11 +24,11 @@ std::string Level(const std::string& id, const std::string& name, int plays) {
 /// list, a card played and the way back.
 TEST(PhoneOnline, TheCloudButtonOpensTheBrowserAndACardPlaysItsLevel) {
     Phone phone;
-    ASSERT_EQ(phone.error, "");
+    ASSERT_EQ(phone.Error(), "");
     const std::string list = "<list><s name=\"Top 10\">" + Level("AAAA111111", "Foam Party", 12) +
                              Level("BBBB222222", "Rinse", 3) + "</s><s name=\"Recent\">" +
                              Level("CCCC333333", "Tub Time", 0) + "</s></list>";
-    phone.host.http.responder = [&](const std::string& url, const platform::Http::Fields&) {
+    phone.Host().http.responder = [&](const std::string& url, const platform::Http::Fields&) {
         if (url.ends_with("/Register")) {
             return Reply{200, R"(<r><user userID="u1"/></r>)"};
         }
@@ -40,40 +40,41 @@ TEST(PhoneOnline, TheCloudButtonOpensTheBrowserAndACardPlaysItsLevel) {
     phone.Run(2);
     ASSERT_TRUE(phone.Tap("button_cloud"));
     phone.Run(2);
-    ASSERT_TRUE(phone.Shows(phone.game->cloud));
-    auto* browser = phone.game->cloud->Get<online::CloudPlay>();
+    ASSERT_TRUE(phone.Shows(phone.Game().cloud));
+    auto* browser = phone.Game().cloud->Get<online::CloudPlay>();
     EXPECT_EQ(browser->NSegments(), 2);
-    EXPECT_TRUE(phone.game->IsInputEnabled());
-    phone.Save("phone-online");
+    EXPECT_TRUE(phone.Game().IsInputEnabled());
+    phone.Picture("phone-online");
 
     platform::SceneObject* card = browser->scroll->segments[0]->Get<online::CloudSegment>()->levels[1].Get();
     ASSERT_EQ(card->Get<online::CloudLevelElement>()->levelName, "Rinse");
     phone.TapWorld(card->Position());
     phone.Run(3);
-    ASSERT_TRUE(phone.Shows(phone.game->playfield)) << "the card's level plays though the start answers null";
-    EXPECT_EQ(phone.game->GetLoadedLevelData().LevelID(), "BBBB222222");
-    EXPECT_TRUE(phone.game->IsInputEnabled());
+    ASSERT_TRUE(phone.Shows(phone.Game().playfield))
+        << "the card's level plays though the start answers null";
+    EXPECT_EQ(phone.Game().GetLoadedLevelData().LevelID(), "BBBB222222");
+    EXPECT_TRUE(phone.Game().IsInputEnabled());
     EXPECT_EQ(online::CloudMyLevels::sharedInstance()->DownloadedList().Children().size(), 1u);
-    phone.Save("phone-online-level");
+    phone.Picture("phone-online-level");
 
     // The server goes away: the way back shows the browser's line and takes taps.
-    phone.host.http.failAll = true;
+    phone.Host().http.failAll = true;
     ASSERT_TRUE(phone.Tap("button_back"));
     phone.Run(3);
-    ASSERT_TRUE(phone.Shows(phone.game->cloud));
+    ASSERT_TRUE(phone.Shows(phone.Game().cloud));
     EXPECT_TRUE(browser->emptyText->ActiveSelf());
-    EXPECT_TRUE(phone.game->IsInputEnabled());
+    EXPECT_TRUE(phone.Game().IsInputEnabled());
     ASSERT_TRUE(phone.Tap("button_back"));
     phone.Run(3);
-    EXPECT_TRUE(phone.Shows(phone.game->mainMenu));
+    EXPECT_TRUE(phone.Shows(phone.Game().mainMenu));
 }
 
 TEST(PhoneOnline, ASharedLinkPlaysItsLevelAndAnUnknownOneChangesNothing) {
     Phone phone;
-    ASSERT_EQ(phone.error, "");
+    ASSERT_EQ(phone.Error(), "");
     const std::string level =
         R"(<tiles><tile x="1" y="1" type="Soap" color="3"/><tile x="5" y="7" type="Target" color="3"/></tiles>)";
-    phone.host.http.responder = [&](const std::string& url, const platform::Http::Fields& fields) {
+    phone.Host().http.responder = [&](const std::string& url, const platform::Http::Fields& fields) {
         if (url.ends_with("/GetLevel") && fields.size() > 1 && fields[1].second == "KNOWN12345") {
             return Reply{200, "<r><level base64=\"" + online::RequestManager::Base64Encode(level) +
                                   "\" name=\"Shared bath\"/><user userID=\"u2\"/></r>"};
@@ -81,24 +82,24 @@ TEST(PhoneOnline, ASharedLinkPlaysItsLevelAndAnUnknownOneChangesNothing) {
         return Reply{200, "null"};
     };
     phone.Run(2);
-    phone.host.phone.startUrl = "kelvarin://level.kelvarin.example/?UNKNOWN999";
+    phone.Host().phone.startUrl = "kelvarin://level.kelvarin.example/?UNKNOWN999";
     phone.Run(2);
-    EXPECT_TRUE(phone.Shows(phone.game->mainMenu)) << "nothing happens on screen";
-    EXPECT_TRUE(phone.game->IsInputEnabled());
+    EXPECT_TRUE(phone.Shows(phone.Game().mainMenu)) << "nothing happens on screen";
+    EXPECT_TRUE(phone.Game().IsInputEnabled());
 
-    phone.host.phone.startUrl = "kelvarin://level.kelvarin.example/?KNOWN12345";
+    phone.Host().phone.startUrl = "kelvarin://level.kelvarin.example/?KNOWN12345";
     phone.Run(3);
-    ASSERT_TRUE(phone.Shows(phone.game->playfield));
-    EXPECT_EQ(phone.game->GetLoadedLevelData().LevelName(), "Shared bath");
-    EXPECT_EQ(phone.game->GetProfile()->CloudPlayerID(), "u2");
+    ASSERT_TRUE(phone.Shows(phone.Game().playfield));
+    EXPECT_EQ(phone.Game().GetLoadedLevelData().LevelName(), "Shared bath");
+    EXPECT_EQ(phone.Game().GetProfile()->CloudPlayerID(), "u2");
     bool inbox = false;
-    for (const auto& request : phone.host.http.requests) {
+    for (const auto& request : phone.Host().http.requests) {
         for (const auto& [name, value] : request.fields) {
             inbox = inbox || (name == "AddToInbox" && value == "true");
         }
     }
     EXPECT_TRUE(inbox) << "the server puts it into the player's inbox";
-    phone.Save("phone-online-shared");
+    phone.Picture("phone-online-shared");
 }
 
 }  // namespace

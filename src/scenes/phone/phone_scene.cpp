@@ -100,6 +100,7 @@ std::string BuildPhone(platform::Scene& scene, const platform::LaunchOptions& op
     auto& store = controller->Add<shell::SaveData>();
     auto& profile = controller->Add<shell::PlayerProfile>();
     profile.saveData = &store;
+    profile.loader = &loader;
     auto& music = controller->Add<shell::MusicPlayer>();
     music.menuMusic = phone::Music(*services.content, "menu");
     music.introMusic = phone::Music(*services.content, "intro");
