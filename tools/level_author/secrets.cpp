@@ -17,14 +17,17 @@ using puzzle::TileType;
 
 namespace {
 /// Secret detours, in moves beyond the dust-only line, that the picker likes: enough to be seen
-/// as a puzzle of its own, short enough not to be a slog.
+/// as a puzzle of its own, short enough not to be a slog; longer ones cost more, and beyond the
+/// most it takes none.
 constexpr int kBestDetourHigh = 2;
 constexpr int kMostDetour = 4;
 constexpr double kLongDetourCost = 2.0;
-/// A secret on the dust's own line is kept only when the dust already asks for a detour.
+constexpr double kSecondMoveCost = 0.25;
+/// A secret on the dust's own line: second best when the dust already asks for a detour, the last
+/// resort when not.
 constexpr double kNoDetourCost = 10.0;
 constexpr double kNoPuzzleCost = 20.0;
-constexpr double kSecondMoveCost = 0.25;
+/// Costs of a cell on the board's edge and of one within this many cells of a soap's start.
 constexpr double kEdgeCost = 1.0;
 constexpr double kNearStartCost = 1.0;
 constexpr int kNearStart = 1;

@@ -53,8 +53,9 @@ struct SecretStudy {
 /// simulation only, the caller replays what it keeps on the real board).
 SecretStudy StudySecrets(const puzzle::LevelDocument& level, int maxMoves, int threads);
 
-/// The cell a level's idea is best served by: a real detour (the secret costs moves beyond the
-/// dust), as small as allowed, away from the soaps' starts and the board's edge; none fits: -1.
+/// The option a level is best served by: a real detour (the secret costs moves beyond the dust),
+/// as small as allowed, away from the soaps' starts and the board's edge; failing that a cell on
+/// the way. Its index in `study.options`; -1 when none fits within `maxMoves`.
 int PickSecret(const puzzle::LevelDocument& level, const SecretStudy& study, int maxMoves);
 
 }  // namespace level_author
