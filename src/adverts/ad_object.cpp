@@ -121,6 +121,12 @@ bool AdObject::Console() const {
 // ---- Start
 
 void AdObject::Start() {
+    // The profile's counter starts one above the running kind's lives, on the console too.
+    if (auto* game = shell::Game::Shared()) {
+        if (auto* profile = game->GetProfile()) {
+            profile->interstitialLives = NInterstitialLives();
+        }
+    }
     if (Console()) {
         return;
     }

@@ -96,13 +96,15 @@ public:
     std::string systemLanguage;
     std::string deviceId;
     bool console = false;
+    /// Tests may pretend to be another platform (the advert settings differ by platform).
+    std::string platformName = "Linux";
     /// A debug build switches analytics off; tests may play either kind of build.
     bool debugBuild = kDebugBuild;
 
     int MaxTextureSize() const override { return maxTextureSize; }
     std::string SystemLanguage() const override { return systemLanguage; }
     std::string DeviceId() const override { return deviceId; }
-    std::string PlatformName() const override { return "Linux"; }
+    std::string PlatformName() const override { return platformName; }
     bool IsDebugBuild() const override { return debugBuild; }
 
 #ifdef KEL_DEBUG_BUILD
