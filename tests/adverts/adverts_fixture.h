@@ -87,6 +87,9 @@ struct AdsScene {
         host.Step(2);
     }
 
+    /// Seconds of frames at 60 a second.
+    void RunFor(float seconds) { host.Step(static_cast<int>(seconds * 60 + 0.5f), 1.0f / 60); }
+
     host::HeadlessHost host;
     shell::SaveData* store = nullptr;
     shell::PlayerProfile* profile = nullptr;
