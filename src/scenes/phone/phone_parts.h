@@ -45,5 +45,7 @@ void BuildMainMenu(PhoneParts& parts);
 void BuildLevelSelect(PhoneParts& parts);
 void BuildPlay(PhoneParts& parts);
 void BuildIntro(PhoneParts& parts);
+/// The advertising manager and the shops, over the play screen and the level select built before.
+void BuildAdverts(PhoneParts& parts);
 
 }  // namespace scenes::phone

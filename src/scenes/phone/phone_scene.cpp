@@ -138,6 +138,7 @@ std::string BuildPhone(platform::Scene& scene, const platform::LaunchOptions& op
     phone::BuildMainMenu(parts);
     phone::BuildLevelSelect(parts);
     phone::BuildPlay(parts);
+    phone::BuildAdverts(parts);
 
     for (SceneObject* root : stageObject->Children()) {
         const int start = root == game.intro.Get() ? phone::kIntroOrders : phone::kScreenOrders;
