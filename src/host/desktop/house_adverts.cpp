@@ -1,7 +1,5 @@
 #include "host/desktop/house_adverts.h"
 
-#include <stb_easy_font.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -79,13 +77,13 @@ public:
         }
         Triangle(centre, previous, first);
     }
-    /// A ring from angle 0 (top) clockwise over `share` of the turn.
-    void Arc(float x, float y, float r, float width, float share, Rgba c) {
+    /// A ring from `from` degrees (0 points right, 90 down) clockwise over `share` of the turn.
+    void Arc(float x, float y, float r, float width, float share, Rgba c, float from = -90) {
         constexpr int kSteps = 48;
         const int steps = std::max(1, int(kSteps * share));
         for (int s = 0; s < steps; ++s) {
-            const float a0 = (-90 + 360 * share * s / steps) * kPi / 180;
-            const float a1 = (-90 + 360 * share * (s + 1) / steps) * kPi / 180;
+            const float a0 = (from + 360 * share * s / steps) * kPi / 180;
+            const float a1 = (from + 360 * share * (s + 1) / steps) * kPi / 180;
             const uint32_t o0 = Vertex(x + std::cos(a0) * r, y + std::sin(a0) * r, c);
             const uint32_t o1 = Vertex(x + std::cos(a1) * r, y + std::sin(a1) * r, c);
             const uint32_t n0 = Vertex(x + std::cos(a0) * (r - width), y + std::sin(a0) * (r - width), c);
@@ -94,19 +92,20 @@ public:
             Triangle(o0, n1, n0);
         }
     }
-    /// Upper-case text centred on (x, y), `size` units tall, with a soft drop shadow.
-    void Text(const std::string& text, float x, float y, float size, Rgba c, bool shadow = true) {
+    /// Words centred on (x, y), `size` units an em, no wider than `width`, with a soft shadow.
+    void Text(const std::string& text, float x, float y, float size, Rgba c, bool shadow = true,
+              float width = kDesignWidth - 80) {
         if (shadow) {
-            Letters(text, x, y + size * 0.12f, size, Alpha(kInk, 0.25f * c.a / 255.0f));
+            words_.push_back({text, x, y + size * 0.08f, size, width, Alpha(kInk, 0.3f * c.a / 255.0f)});
         }
-        Letters(text, x, y, size, c);
+        words_.push_back({text, x, y, size, width, c});
     }
     /// The "AD" tag that marks every house advert.
     void AdTag(float x, float y, float size) {
         const float w = size * 2.3f, h = size * 1.5f;
         Box(x, y + size * 0.12f, w, h, h / 2, Alpha(kInk, 0.3f), Alpha(kInk, 0.3f));
         Box(x, y, w, h, h / 2, Mix(kBadge, kWhite, 0.3f), kBadge);
-        Letters("AD", x + w / 2, y + h / 2, size, kInk);
+        Text("AD", x + w / 2, y + h / 2, size * 1.3f, kInk, false);
     }
     /// A soap as the game draws them: rounded, lit from the top left, two eyes and a smile.
     void Soap(float x, float y, float w, Rgba face, Rgba side) {
@@ -120,7 +119,7 @@ public:
             Circle(x + dx, y - h * 0.06f, e, kWhite, kWhite);
             Circle(x + dx + e * 0.2f, y - h * 0.02f, e * 0.55f, kInk, kInk);
         }
-        Box(x - w * 0.1f, y + h * 0.16f, w * 0.2f, h * 0.1f, h * 0.05f, kInk, kInk);
+        Arc(x, y + h * 0.08f, w * 0.1f, w * 0.035f, 0.36f, kInk, 25);
         Box(x - w * 0.36f, y - h * 0.34f, w * 0.22f, h * 0.08f, h * 0.04f, Alpha(kWhite, 0.8f),
             Alpha(kWhite, 0.8f));
     }
@@ -129,9 +128,31 @@ public:
         Circle(x - r * 0.35f, y - r * 0.35f, r * 0.22f, Alpha(kWhite, 0.9f), Alpha(kWhite, 0.6f));
     }
 
-    void Flush(GlRenderer& renderer, const PixelRect& picture) {
+    /// Draws the shapes, then the words over them.
+    void Flush(GlRenderer& renderer, const PixelRect& picture, HouseLettering& lettering) {
         if (!v_.empty()) {
             renderer.DrawPixels(v_, i_, picture);
+        }
+        for (const Words& w : words_) {
+            platform::Texture* t = lettering.Text(w.text, std::max(1, int(w.size * scale_ + 0.5f)));
+            if (t == nullptr) {
+                continue;
+            }
+            v_.clear();
+            i_.clear();
+            // Wider than allowed: the words shrink to fit, as the game's texts do.
+            const float fit = std::min(1.0f, w.width * scale_ / float(t->Width()));
+            const float pw = t->Width() * fit, ph = t->Height() * fit;
+            const float cx = w.x * scale_, cy = height_ - w.y * scale_;
+            // Capitals sit a little above the middle of the line's box.
+            const float top = cy + ph / 2 - ph * 0.06f;
+            const uint32_t a = Raw(cx - pw / 2, top, 0, 0, w.colour);
+            const uint32_t b = Raw(cx + pw / 2, top, 1, 0, w.colour);
+            const uint32_t d = Raw(cx + pw / 2, top - ph, 1, 1, w.colour);
+            const uint32_t e = Raw(cx - pw / 2, top - ph, 0, 1, w.colour);
+            Triangle(a, b, d);
+            Triangle(a, d, e);
+            renderer.DrawPixels(v_, i_, picture, t);
         }
     }
 
@@ -145,28 +166,21 @@ private:
         i_.push_back(b);
         i_.push_back(c);
     }
-    void Letters(const std::string& text, float x, float y, float size, Rgba c) {
-        static char buffer[99999];
-        std::string copy = text;
-        // stb's letters stand about 7 of its units tall on a 12-unit line.
-        const float s = size / 7;
-        const float w = stb_easy_font_width(copy.data()) * s;
-        const int quads = stb_easy_font_print(0, 0, copy.data(), nullptr, buffer, sizeof buffer);
-        const float* q = reinterpret_cast<const float*>(buffer);
-        const float left = x - w / 2, top = y - size / 2;
-        for (int n = 0; n < quads; ++n, q += 16) {
-            const uint32_t a = Vertex(left + q[0] * s, top + q[1] * s, c);
-            const uint32_t b = Vertex(left + q[4] * s, top + q[5] * s, c);
-            const uint32_t d = Vertex(left + q[8] * s, top + q[9] * s, c);
-            const uint32_t e = Vertex(left + q[12] * s, top + q[13] * s, c);
-            Triangle(a, b, d);
-            Triangle(a, d, e);
-        }
+    uint32_t Raw(float px, float py, float u, float v, Rgba c) {
+        v_.push_back({px, py, u, v, c.r, c.g, c.b, c.a});
+        return static_cast<uint32_t>(v_.size() - 1);
     }
+
+    struct Words {
+        std::string text;
+        float x, y, size, width;
+        Rgba colour;
+    };
 
     std::vector<DrawVertex>& v_;
     std::vector<uint32_t>& i_;
     float scale_, height_;
+    std::vector<Words> words_;
 };
 
 /// What the house adverts advertise: the game's own corners.
@@ -177,19 +191,19 @@ struct Artwork {
     Rgba sky, sea;
 };
 constexpr Artwork kArtworks[] = {
-    {"BUILD YOUR OWN BATHROOM",
-     "THE LEVEL EDITOR IS WAITING",
-     "ON THE MAIN MENU",
+    {"Build your own bathroom",
+     "The level editor is waiting",
+     "on the main menu",
      {0x7f, 0xd6, 0xf5, 255},
      {0x3d, 0x8b, 0xff, 255}},
-    {"TRY A STRANGER'S PUZZLE",
-     "HUNDREDS OF ONLINE LEVELS",
-     "TAP THE CLOUD TO PLAY",
+    {"Try a stranger's puzzle",
+     "Levels from players everywhere:",
+     "tap the cloud to play",
      {0xff, 0xc9, 0xf2, 255},
      {0x8d, 0x6b, 0xff, 255}},
-    {"FIND EVERY SECRET",
-     "SECRET BUBBLES OPEN BATHROOMS",
-     "AND BUY A HELPING HAND",
+    {"Find every secret",
+     "Secret bubbles open bathrooms",
+     "and buy a helping hand",
      {0xff, 0xe2, 0x9a, 255},
      {0xff, 0x8f, 0x4a, 255}},
 };
@@ -212,7 +226,7 @@ struct Rect {
     bool Holds(glm::vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
 };
 Rect SkipButton(float height) {
-    return {(kDesignWidth - kSkipWidth) / 2, (height + kCardHeight) / 2 - 140, kSkipWidth, kSkipHeight};
+    return {(kDesignWidth - kSkipWidth) / 2, (height + kCardHeight) / 2 - 170, kSkipWidth, kSkipHeight};
 }
 
 }  // namespace
@@ -468,6 +482,9 @@ void HouseAdverts::Draw(GlRenderer& renderer, const PixelRect& picture) {
     if (!topBanner_ && !bottomBanner_ && overlay_.kind == Overlay::None) {
         return;
     }
+    if (!lettering_) {
+        lettering_ = std::make_unique<HouseLettering>();
+    }
     Painter p(vertices_, indices_, picture);
     const float height = p.Height();
     const float t = static_cast<float>(now_);
@@ -478,7 +495,7 @@ void HouseAdverts::Draw(GlRenderer& renderer, const PixelRect& picture) {
         p.Box(0, y, kDesignWidth, h, 0, Mix(art.sky, kWhite, 0.4f), art.sky);
         p.Box(0, y + h - 2, kDesignWidth, 2, 0, Alpha(kInk, 0.2f), Alpha(kInk, 0.2f));
         p.AdTag(8, y + h * 0.14f, h * 0.46f);
-        p.Text("KELVARIN ONLINE: PLAY LEVELS FROM ALL OVER THE WORLD", kDesignWidth / 2 + 20, y + h / 2,
+        p.Text("Kelvarin online: play levels from all over the world", kDesignWidth / 2 + 20, y + h / 2,
                h * 0.42f, kInk, false);
     };
     const float bannerHeight = height * kBannerShare;
@@ -489,7 +506,7 @@ void HouseAdverts::Draw(GlRenderer& renderer, const PixelRect& picture) {
         if (bottomBanner_) {
             banner(height - bannerHeight, bannerHeight);
         }
-        p.Flush(renderer, picture);
+        p.Flush(renderer, picture, *lettering_);
         return;
     }
 
@@ -525,10 +542,19 @@ void HouseAdverts::Draw(GlRenderer& renderer, const PixelRect& picture) {
         const float rise = std::fmod(t * 40 + b * 97, h * 0.9f);
         p.Bubble(x + 50 + std::fmod(b * 83.0f, w - 100), y + h - 40 - rise, 10 + b % 3 * 6);
     }
+    for (int f = 0; f < 9; ++f) {
+        const float fx = x + 40 + f * (w - 80) / 8, bob = std::sin(t * 2 + f) * 4;
+        p.Circle(fx, y + h - 40 + bob, 34 + (f % 3) * 8, Mix(kWhite, art.sea, 0.18f),
+                 Mix(kWhite, art.sea, 0.3f));
+    }
+    for (int f = 0; f < 9; ++f) {
+        const float fx = x + 40 + f * (w - 80) / 8, bob = std::sin(t * 2 + f) * 4;
+        p.Circle(fx, y + h - 46 + bob, 30 + (f % 3) * 8, kWhite, Mix(kWhite, art.sky, 0.2f));
+    }
     p.AdTag(x + 34, y + 34, 26);
-    p.Text(art.title, kDesignWidth / 2, y + h * 0.20f, 30, kWhite);
-    p.Text(art.line1, kDesignWidth / 2, y + h * 0.30f, 22, kWhite);
-    p.Text(art.line2, kDesignWidth / 2, y + h * 0.36f, 22, kWhite);
+    p.Text(art.title, kDesignWidth / 2, y + h * 0.20f, 44, kWhite, true, w - 70);
+    p.Text(art.line1, kDesignWidth / 2, y + h * 0.30f, 30, kWhite, true, w - 70);
+    p.Text(art.line2, kDesignWidth / 2, y + h * 0.36f, 30, kWhite, true, w - 70);
 
     if (overlay_.kind == Overlay::Card) {
         // A close sign in the corner, and the whole card closes at a tap.
@@ -536,26 +562,26 @@ void HouseAdverts::Draw(GlRenderer& renderer, const PixelRect& picture) {
         p.Circle(cx, cy + 4, 30, Alpha(kInk, 0.3f), Alpha(kInk, 0.3f));
         p.Circle(cx, cy, 30, kWhite, kWhite);
         p.Circle(cx, cy, 24, {0xff, 0x7a, 0x88, 255}, {0xff, 0x5a, 0x6a, 255});
-        p.Text("X", cx, cy, 22, kWhite, false);
-        const float blink = 0.6f + 0.4f * std::sin(t * 4);
-        p.Text("TAP TO CLOSE", kDesignWidth / 2, y + h - 56, 22, Alpha(kWhite, blink));
+        p.Text("x", cx, cy - 3, 40, kWhite, false);
+        const float blink = 0.8f + 0.2f * std::sin(t * 4);
+        p.Text("Tap to close", kDesignWidth / 2, y + h - 150, 30, Alpha(kWhite, blink));
     } else {
         // The countdown: seconds left in a ring that empties.
         const float left = static_cast<float>(kClipSeconds - overlay_.elapsed);
         const float cx = x + w - 60, cy = y + 60;
         p.Circle(cx, cy, 38, Alpha(kInk, 0.35f), Alpha(kInk, 0.35f));
         p.Arc(cx, cy, 38, 8, std::max(0.0f, left / static_cast<float>(kClipSeconds)), kBadge);
-        p.Text(std::to_string(static_cast<int>(std::ceil(std::max(0.0f, left)))), cx, cy, 28, kWhite);
-        p.Text("WATCH TO THE END FOR YOUR REWARD", kDesignWidth / 2, y + h - 200, 20, kWhite);
+        p.Text(std::to_string(static_cast<int>(std::ceil(std::max(0.0f, left)))), cx, cy, 40, kWhite);
+        p.Text("Watch to the end for your reward", kDesignWidth / 2, y + h - 226, 28, kWhite, true, w - 70);
         const Rect skip = SkipButton(height);
         p.Box(skip.x, skip.y + 8, skip.w, skip.h, skip.h / 2, Alpha(kInk, 0.3f), Alpha(kInk, 0.3f));
         p.Box(skip.x, skip.y, skip.w, skip.h, skip.h / 2, kWhite, kWhite);
         p.Box(skip.x + 7, skip.y + 7, skip.w - 14, skip.h - 14, (skip.h - 14) / 2, {0xb6, 0xc4, 0xda, 255},
               {0x8a, 0x9a, 0xb8, 255});
-        p.Text("SKIP", skip.x + skip.w / 2, skip.y + skip.h * 0.4f, 26, kWhite);
-        p.Text("NO REWARD", skip.x + skip.w / 2, skip.y + skip.h * 0.72f, 14, Alpha(kWhite, 0.9f), false);
+        p.Text("Skip", skip.x + skip.w / 2, skip.y + skip.h * 0.38f, 34, kWhite);
+        p.Text("no reward", skip.x + skip.w / 2, skip.y + skip.h * 0.72f, 20, Alpha(kWhite, 0.9f), false);
     }
-    p.Flush(renderer, picture);
+    p.Flush(renderer, picture, *lettering_);
 }
 
 }  // namespace host

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/desktop/house_lettering.h"
 #include "host/gl/draw_list.h"
 #include "host/gl/gl_renderer.h"
 #include "platform/device/adverts.h"
@@ -83,6 +84,8 @@ private:
     std::unique_ptr<Pop> pop_;
     std::unique_ptr<Clips> clips_;
     std::unique_ptr<EngineService> engine_;
+    /// Made on first drawing, with the renderer's context current.
+    std::unique_ptr<HouseLettering> lettering_;
 };
 
 }  // namespace host
