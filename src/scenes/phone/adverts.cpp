@@ -24,12 +24,22 @@ void AddBlocker(SceneKit& kit, SceneObject* popup) {
     blocker.Object().Add<shell::ButtonScript>();
 }
 
-/// The secrets shop, expanded under a host centred on the screen, first among the host's
-/// children so that it lies over them.
-adverts::LevelSelectInappPopup& BuildSecretsShop(SceneKit& kit, SceneObject* parent,
+/// Where the middle of the screen lies for a child of `parent`, a descendant of the screen root:
+/// the hosts of the shops sit at different places on their screens.
+glm::vec2 ScreenCentreUnder(SceneObject* parent, SceneObject* screen) {
+    glm::vec2 offset{0, 0};
+    for (SceneObject* at = parent; at != nullptr && at != screen; at = at->Parent()) {
+        offset += glm::vec2(at->LocalPosition());
+    }
+    return kScreenCentre - offset;
+}
+
+/// The secrets shop, expanded under its host, first among the host's children so that it lies
+/// over them.
+adverts::LevelSelectInappPopup& BuildSecretsShop(SceneKit& kit, SceneObject* parent, SceneObject* screen,
                                                  menus::GameFinishScreen* finish,
                                                  menus::LevelSelectPopup* popups) {
-    auto& player = kit.Expanded(parent, "inapp", "secrets_shop");
+    auto& player = kit.Expanded(parent, "inapp", "secrets_shop", ScreenCentreUnder(parent, screen));
     SceneObject* root = &player.Object();
     root->SetAsFirstSibling();
     kit.OpenPart(root, "secrets_shop_card.xml");
@@ -63,7 +73,7 @@ void BuildPlayShops(PhoneParts& parts) {
     puzzle::Playfield* playfield = link->playfield.Get();
 
     // The help shop first, then the secrets shop before it: the secrets shop opens over it.
-    auto& player = kit.Expanded(views, "helpShop", "help_shop");
+    auto& player = kit.Expanded(views, "helpShop", "help_shop", ScreenCentreUnder(views, screen));
     SceneObject* root = &player.Object();
     root->SetAsFirstSibling();
     kit.OpenPart(root, "help_shop_card.xml");
@@ -95,7 +105,7 @@ void BuildPlayShops(PhoneParts& parts) {
     root->SetActive(false);
     finish->ingameHelpShop = &shop;
 
-    finish->inapp = &BuildSecretsShop(kit, views, finish, nullptr);
+    finish->inapp = &BuildSecretsShop(kit, views, screen, finish, nullptr);
 }
 
 void BuildLevelSelectShops(PhoneParts& parts) {
@@ -105,7 +115,8 @@ void BuildLevelSelectShops(PhoneParts& parts) {
         kit.Fail("the level select has no popups for the shops");
         return;
     }
-    popups->inapp = &BuildSecretsShop(kit, &popups->Object(), nullptr, popups);
+    SceneObject* screen = popups->Object().Parent();
+    popups->inapp = &BuildSecretsShop(kit, &popups->Object(), screen, nullptr, popups);
 
     SceneObject* skipRoot = &popups->levelSkip->Object();
     if (auto* watch =
