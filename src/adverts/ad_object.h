@@ -36,10 +36,10 @@ public:
 
     // The networks' identifiers (never shown to the player).
     std::string engineGameId = "1234567";
-    std::string bannerNetAppId = "ca-app-pub-0000000000000000~0000000000";
-    std::string topBannerUnitId = "ca-app-pub-0000000000000000/0000000001";
-    std::string bottomBannerUnitId = "ca-app-pub-0000000000000000/0000000002";
-    std::string interstitialUnitId = "ca-app-pub-0000000000000000/0000000003";
+    std::string bannerNetAppId = "app-pub-0000000000000000~0000000000";
+    std::string topBannerUnitId = "app-pub-0000000000000000/0000000001";
+    std::string bottomBannerUnitId = "app-pub-0000000000000000/0000000002";
+    std::string interstitialUnitId = "app-pub-0000000000000000/0000000003";
     std::string popNetAppId = "000000000000000000000000";
     std::string popNetAppSignature = "0000000000000000000000000000000000000000";
     std::string clipNetAppId = "000000000000000000000000";
