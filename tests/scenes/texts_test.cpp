@@ -22,8 +22,23 @@ using Language = FLALoader::Language;
 // Texts that the code writes (numbers, names, counts): empty in every language, so that the table
 // leaves them out and what the code writes shows.
 const std::set<std::string> kWrittenByCode = {
-    "1",           "10",        "help_price", "secretCount",   "floatingText", "chapterName",
-    "bubblePrice", "LevelName", "level_name", "bubblesPopped", "versionText",  "cloudLevelName",
+    "1",
+    "10",
+    "help_price",
+    "secretCount",
+    "floatingText",
+    "chapterName",
+    "bubblePrice",
+    "LevelName",
+    "level_name",
+    "bubblesPopped",
+    "versionText",
+    "cloudLevelName",
+    "cloud_segment_name",
+    "cloud_card_name",
+    "cloud_card_creator",
+    "cloud_card_plays",
+    "cloud_card_likes",
 };
 
 // Texts that read the same in every language: a language's name in its own words.

@@ -144,6 +144,7 @@ std::string BuildPhone(platform::Scene& scene, const platform::LaunchOptions& op
     phone::BuildLevelSelect(parts);
     platform::ReportLoadProgress(0.9f);
     phone::BuildPlay(parts);
+    phone::BuildCloud(parts, options);
     phone::BuildAdverts(parts);
 
     for (SceneObject* root : stageObject->Children()) {
