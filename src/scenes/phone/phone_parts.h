@@ -48,5 +48,7 @@ void BuildPlay(PhoneParts& parts);
 void BuildIntro(PhoneParts& parts);
 /// The online levels; after the play screen, whose field and after-level host they use.
 void BuildCloud(PhoneParts& parts, const platform::LaunchOptions& options);
+/// The advertising manager and the shops, over the play screen and the level select built before.
+void BuildAdverts(PhoneParts& parts);
 
 }  // namespace scenes::phone

@@ -145,6 +145,7 @@ std::string BuildPhone(platform::Scene& scene, const platform::LaunchOptions& op
     platform::ReportLoadProgress(0.9f);
     phone::BuildPlay(parts);
     phone::BuildCloud(parts, options);
+    phone::BuildAdverts(parts);
 
     for (SceneObject* root : stageObject->Children()) {
         const int start = root == game.intro.Get() ? phone::kIntroOrders : phone::kScreenOrders;
