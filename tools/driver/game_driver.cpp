@@ -106,6 +106,13 @@ void GameDriver::Drag(glm::vec3 from, glm::vec3 to) {
     Run(2);
 }
 
+bool GameDriver::WaitForInput(float seconds) {
+    for (float waited = 0; waited < seconds && !game_->IsInputEnabled(); waited += kSettleSeconds) {
+        Run(kSettleSeconds);
+    }
+    return game_->IsInputEnabled();
+}
+
 bool GameDriver::Swipe(int x, int y, puzzle::Direction direction) {
     static const glm::vec3 kWay[] = {{1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, -1, 0}};
     auto* link = game_->playfield ? game_->playfield->Get<puzzle::PlayScreenLink>() : nullptr;

@@ -40,6 +40,8 @@ public:
     /// Drags the finger from one world point to another over a tenth of a second, then lets two
     /// seconds pass.
     void Drag(glm::vec3 from, glm::vec3 to);
+    /// Runs until the game takes input again, at most that long; false when it still does not.
+    bool WaitForInput(float seconds);
     /// Swipes the soap on the board cell in a board direction and waits until the move is over;
     /// false when no soap stands there.
     bool Swipe(int x, int y, puzzle::Direction direction);

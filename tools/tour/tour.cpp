@@ -112,6 +112,12 @@ void IntroAndFirstLevels(driver::GameDriver& game, Walker& walk) {
     walk.Shot("level-1-2");
     int cards = 0;
     for (const auto& step : game.StoredSolution(0, 1)) {
+        game.WaitForInput(5);  // the move onto the secret holds input back until its card shows
+        if (game.Find("tutorial") != nullptr && walk.Failed().empty()) {
+            walk.Shot(++cards == 1 ? "level-1-2-tip-secret" : "level-1-2-tip-secrets-buy");
+            game.TapWorld(walk.Middle());
+            walk.Run(1.5f);
+        }
         walk.Check(game.Swipe(step.position.x, step.position.y, step.direction),
                    "the second level's solution could not be played");
         if (game.Find("tutorial") != nullptr && walk.Failed().empty()) {
