@@ -1,6 +1,8 @@
 #pragma once
 
 #include "animation/fade/fade_script.h"
+#include "editor/levels/rename_popup.h"
+#include "editor/surface/editor.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/scene_object.h"
 #include "puzzle/play/doors.h"
@@ -9,9 +11,6 @@
 #include "shell/buttons/button_script.h"
 
 namespace editor {
-
-class Editor;
-class RenamePopup;
 
 /// The editor's bar during the test play of an own level, in place of the in-level menu.
 class EditorGUI final : public puzzle::EditorGUI {

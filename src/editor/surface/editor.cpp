@@ -165,7 +165,10 @@ SceneObject* Editor::NewPartner() const {
     if (created->Get<puzzle::Soap>() != nullptr) {
         return newlyCreatedTarget.Get();
     }
-    return BrushOther(*created);
+    // A new brush's far end rides two cells beside it on its row; a brush made upright (its row
+    // was full) keeps its track as an old one does.
+    auto* brush = created->Get<puzzle::Brush>();
+    return brush != nullptr && brush->IsHorizontal() ? BrushOther(*created) : nullptr;
 }
 
 SceneObject* Editor::BrushOther(SceneObject& piece) const {
@@ -418,13 +421,15 @@ void Editor::MoveSelection(const glm::vec3& center) {
     }
     held->SetLocalPosition(center);
     SetCell(*held, cell);
-
-    bool fits = ObjectPlaceable(held, cell);
-    if (fits && farEnd != nullptr) {
-        fits = ObjectPlaceable(farEnd, farEnd->Get<puzzle::Brush>()->position);
+    if (farEnd != nullptr) {
+        AlignBrush(held->Get<puzzle::Brush>()->isGhost ? *farEnd->Get<puzzle::Brush>() : *brush);
     }
-    if (fits && partner != nullptr) {
-        fits = ObjectPlaceable(partner, CellOf(partner->LocalPosition()));
+
+    SceneObject* other = partner != nullptr ? partner : farEnd;
+    bool fits = FitsBeside(cell, held, other);
+    if (fits && other != nullptr) {
+        const Position otherCell = CellOf(other->LocalPosition());
+        fits = !(otherCell == cell) && FitsBeside(otherCell, held, other);
     }
     if (fits) {
         lastValidPosition = Position(cell.x, cell.y);
@@ -447,6 +452,26 @@ void Editor::Release(const glm::vec3& position) {
     FinishCreation();
 }
 
+bool Editor::FitsBeside(const Position& cell, const SceneObject* a, const SceneObject* b) const {
+    if (!cell.IsValid() || !playfield) {
+        return false;
+    }
+    const std::vector<SceneObject*> here = playfield->Select(cell);
+    return std::all_of(here.begin(), here.end(), [&](const SceneObject* o) { return o == a || o == b; });
+}
+
+void Editor::AlignBrush(puzzle::Brush& brush) {
+    puzzle::Brush* far = brush.ghost.Get();
+    if (far == nullptr) {
+        return;
+    }
+    // A brush's next sweep heads for its far end, as a loaded level has it.
+    const Direction heading = brush.IsHorizontal() ? (far->position.x > brush.position.x ? puzzle::East : puzzle::West)
+                                                   : (far->position.y > brush.position.y ? puzzle::South : puzzle::North);
+    brush.direction = heading;
+    far->direction = heading;
+}
+
 void Editor::PutDown(Position p) {
     SceneObject* held = selectedObject.Get();
     if (held == nullptr || !playfield) {
@@ -454,45 +479,43 @@ void Editor::PutDown(Position p) {
     }
     auto* brush = held->Get<puzzle::Brush>();
     SceneObject* farEnd = brush != nullptr ? BrushOther(*held) : nullptr;
-    SceneObject* partner = NewPartner();
-    std::optional<Position> at = Position(p.x, p.y);
-    if (ObjectPlaceable(held, at)) {
-        bool partnersFit = true;
+    SceneObject* partner = farEnd != nullptr ? nullptr : NewPartner();
+    SceneObject* other = farEnd != nullptr ? farEnd : partner;
+
+    // Where everything lands for a cell of the held piece; false when something does not fit.
+    Position otherCell;
+    auto plan = [&](const std::optional<Position>& at) {
+        if (!at || !FitsBeside(*at, held, other)) {
+            return false;
+        }
         if (farEnd != nullptr) {
-            partnersFit = ObjectPlaceable(farEnd, farEnd->Get<puzzle::Brush>()->position);
+            otherCell = AcrossAxis(*brush, farEnd->Get<puzzle::Brush>()->position, *at);
+        } else if (partner != nullptr) {
+            otherCell = Position(CellOf(PartnerPoint(Position::GetPostion(*at))).x, at->y);
+        } else {
+            return true;
         }
-        if (partner != nullptr && partner != farEnd) {
-            partnersFit = partnersFit && ObjectPlaceable(partner, CellOf(partner->LocalPosition()));
-        }
-        if (!partnersFit) {
-            at = lastValidPosition;
-        }
-    } else {
+        return !(otherCell == *at) && FitsBeside(otherCell, held, other);
+    };
+    std::optional<Position> at = Position(p.x, p.y);
+    if (!plan(at)) {
         at = lastValidPosition;
+        if (!plan(at)) {
+            at.reset();
+        }
     }
 
-    if (at && ObjectPlaceable(held, at)) {
+    if (at) {
         const Position cell = *at;
         held->SetLocalPosition(Position::GetPostion(cell));
         SetCell(*held, cell);
-        if (brush != nullptr && farEnd != nullptr) {
-            auto* far = farEnd->Get<puzzle::Brush>();
-            Position farCell = partner == farEnd ? CellOf(PartnerPoint(Position::GetPostion(cell)))
-                                                 : AcrossAxis(*brush, far->position, cell);
-            if (partner == farEnd) {
-                farCell.y = cell.y;
-            }
-            far->position = farCell;
-            farEnd->SetLocalPosition(Position::GetPostion(farCell));
-            SetCell(*farEnd, farCell);
-            brush->position = cell;
-        } else if (partner != nullptr) {
-            const Position partnerCell = CellOf(PartnerPoint(Position::GetPostion(cell)));
-            const Position snapped(partnerCell.x, cell.y);
-            partner->SetLocalPosition(Position::GetPostion(snapped));
-            SetCell(*partner, snapped);
+        if (other != nullptr) {
+            other->SetLocalPosition(Position::GetPostion(otherCell));
+            SetCell(*other, otherCell);
         }
-        SetCell(*held, cell);
+        if (auto* end = farEnd != nullptr ? farEnd->Get<puzzle::Brush>() : nullptr) {
+            AlignBrush(end->isGhost ? *brush : *end);
+        }
     } else {
         playfield->Delete(*held);
         UpdateToolbarColors();

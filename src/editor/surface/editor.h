@@ -12,6 +12,7 @@
 #include "shell/game/screens.h"
 
 namespace puzzle {
+class Brush;
 class Playfield;
 }
 
@@ -126,6 +127,11 @@ private:
     platform::SceneObject* BrushOther(platform::SceneObject& piece) const;
     glm::vec3 PartnerPoint(const glm::vec3& center) const;
     int FreeSoapColor() const;
+    /// The cell is on the board and holds nothing but the two pieces given.
+    bool FitsBeside(const puzzle::Position& cell, const platform::SceneObject* a,
+                    const platform::SceneObject* b) const;
+    /// Points the brush's next sweep at its far end.
+    static void AlignBrush(puzzle::Brush& brush);
 };
 
 /// The editor screen as the main controller sees it: its one operation goes to the tool.
