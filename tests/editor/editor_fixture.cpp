@@ -75,6 +75,7 @@ EditorScene::EditorScene(bool debugBuild, std::chrono::milliseconds writerPeriod
     editorSave->RefreshLevels();
     game->loaded.EditorLoaded(editorSave->CreateNewLevel(), "New Level");
     editorBoard->LoadEditor(game->loaded.levelID, nullptr, "", EditorSave::kEditorBackground);
+    editorBoard->ActivateEditor();
     editor->ResetEditor(false);
 }
 

@@ -150,7 +150,8 @@ TEST(EditorSaveTest, NamesInEveryScriptComeBackUnchangedAfterARestart) {
 }
 
 std::string OpName(Op op) {
-    static const char* kNames[] = {"Exists", "Read", "Open", "Write", "Sync", "Close", "Rename", "Remove", "Copy"};
+    static const char* kNames[] = {"Exists", "Read",   "Open",   "Write", "Sync",
+                                   "Close",  "Rename", "Remove", "Copy"};
     return kNames[static_cast<int>(op)];
 }
 

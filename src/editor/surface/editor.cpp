@@ -19,6 +19,7 @@
 #include "puzzle/pieces/target.h"
 #include "puzzle/pieces/teleport.h"
 #include "puzzle/play/playfield.h"
+#include "puzzle/simulation/collision_manager.h"
 #include "shell/game/game.h"
 #include "shell/save/save_data.h"
 #include "shell/services/taptic.h"
@@ -88,6 +89,11 @@ void Editor::ResetEditor(bool goBack) {
 }
 
 void Editor::Activate() {
+    // Pieces on the editor board stand still: no step runs there, so a soap set on its target
+    // finishes nothing and a brush never sweeps.
+    if (playfield && playfield->collisionManager) {
+        playfield->collisionManager->stepSimulation = false;
+    }
     UpdateToolbarColors();
     if (shell::Game* game = shell::Game::Shared()) {
         game->SetBackButton(backButton.Get());
@@ -466,8 +472,9 @@ void Editor::AlignBrush(puzzle::Brush& brush) {
         return;
     }
     // A brush's next sweep heads for its far end, as a loaded level has it.
-    const Direction heading = brush.IsHorizontal() ? (far->position.x > brush.position.x ? puzzle::East : puzzle::West)
-                                                   : (far->position.y > brush.position.y ? puzzle::South : puzzle::North);
+    const Direction heading = brush.IsHorizontal()
+                                  ? (far->position.x > brush.position.x ? puzzle::East : puzzle::West)
+                                  : (far->position.y > brush.position.y ? puzzle::South : puzzle::North);
     brush.direction = heading;
     far->direction = heading;
 }

@@ -14,7 +14,7 @@
 namespace puzzle {
 class Brush;
 class Playfield;
-}
+}  // namespace puzzle
 
 namespace editor {
 
