@@ -85,7 +85,7 @@ void RenamePopup::Hide() {
         return;
     }
     hide = true;
-    if (animation::Fla::SymbolInstance* picture = renameSymbol.Get()) {
+    if (animation::Fla::SymbolInstance* picture = renameSymbol.Get(); picture != nullptr && picture->symbol) {
         menus::PlayBackOnce(*picture);
     } else {
         AnimationFinished();

@@ -57,7 +57,7 @@ void EditorTutorialPopup::Show(float frame, int position) {
 
 void EditorTutorialPopup::Hide() {
     hide = true;
-    if (auto* player = Symbol()) {
+    if (auto* player = Symbol(); player != nullptr && player->symbol) {
         player->PlayAnimation("out");
     } else {
         AnimationFinished();
