@@ -7,7 +7,6 @@
 #include "editor/levels/levels_list.h"
 #include "editor/levels/rename_popup.h"
 #include "editor_fixture.h"
-#include "menus/common/find.h"
 #include "platform/render/renderer.h"
 
 namespace editor {
@@ -41,8 +40,9 @@ struct ListScene : EditorScene {
         auto* inner = SceneObject::Create("Layer 1", row);
         inner->Add<animation::Fla::TextInstance>();
         element = &SceneObject::Create("element", inner)->Add<LevelsListElement>();
-        SceneObject::Create(LevelsList::kBadge, row);
-        auto* cloud = SceneObject::Create(LevelsList::kCloudButton, row);
+        SceneObject::Create("validated_badge_C.xml", SceneObject::Create("Layer 3", row));
+        auto* cloud =
+            SceneObject::Create("button_cloudup_small_anim.xml", SceneObject::Create("Layer 2", row));
         cloud->Add<UploadFromLevelListButton>();
 
         // The covers frame the rows between stage y -1040 and -100.
@@ -106,11 +106,10 @@ TEST(LevelsListTest, RowsComeSortedByNameAStepApartWithTheBadgeOfAProvenLevel) {
     ASSERT_EQ(s.list->LevelCount(), 3);
     const float y0 = s.list->elements[0]->LocalPosition().y;
     EXPECT_FLOAT_EQ(s.list->elements[2]->LocalPosition().y - y0, 2 * LevelsList::kRowStep);
-    auto badge = [&](int i) {
-        return menus::FindNamed(s.list->elements[i].Get(), LevelsList::kBadge)->ActiveSelf();
-    };
+    auto badge = [&](int i) { return s.list->elements[i]->Find(LevelsList::kBadge)->ActiveSelf(); };
     auto cloud = [&](int i) {
-        return menus::FindNamed(s.list->elements[i].Get(), LevelsList::kCloudButton)
+        return s.list->elements[i]
+            ->Find(LevelsList::kCloudButton)
             ->Get<UploadFromLevelListButton>()
             ->uploadEnabled;
     };

@@ -4,7 +4,6 @@
 #include "animation/tree/layer.h"
 #include "editor/levels/rename_popup.h"
 #include "editor/store/editor_save.h"
-#include "menus/common/find.h"
 #include "menus/common/popup.h"
 #include "menus/common/sounds.h"
 #include "platform/device/files.h"
@@ -89,8 +88,8 @@ void LevelsList::Refresh() {
                 element->SetFilename(level.first, level.second);
                 element->levelList = this;
             }
-            SceneObject* badge = menus::FindNamed(row, kBadge);
-            SceneObject* cloud = menus::FindNamed(row, kCloudButton);
+            SceneObject* badge = row->Find(kBadge);
+            SceneObject* cloud = row->Find(kCloudButton);
             auto* upload = cloud != nullptr ? cloud->Get<UploadFromLevelListButton>() : nullptr;
             if (badge != nullptr) {
                 badge->SetActive(false);
