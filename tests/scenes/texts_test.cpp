@@ -34,6 +34,12 @@ const std::set<std::string> kSameInEveryLanguage = {
     "bubblesPopped",
     "versionText",
     "cloudLevelName",
+    "editorLevelName",
+    "levelName",
+    "renameText",
+    "editorResultName",
+    "nameText",
+    "dust_counter",
     "lang_english",
     "lang_spanish",
     "lang_german",
@@ -46,6 +52,10 @@ const std::set<std::string> kSameInEveryLanguage = {
 const std::set<std::pair<std::string, std::string>> kSameWordAsEnglish = {
     {"popup_no", "Spanish"},
     {"popup_no", "Italian"},
+    {"name_ok", "Italian"},
+    {"name_ok", "French"},
+    {"name_ok", "German"},
+    {"name_ok", "Japanese"},
 };
 
 // The language table as the built content holds it, on a loader filled as the game fills it.
