@@ -53,18 +53,19 @@ def wave(y):
     return d
 
 
-# ---- the shelf of pieces: a wooden shelf over the water at the foot of the editor screen
+# ---- the shelf of pieces: a wooden shelf over the water at the foot of the editor screen, from
+# just under the board (y -150) down over the bleed
 shelf = (
-    '<rect x="-90" y="-190" width="900" height="380" fill="url(#water)"/>'
+    '<rect x="-90" y="-150" width="900" height="340" fill="url(#water)"/>'
     + ''.join(bubble(x, y, r) for x, y, r in [(-40, 40, 12), (30, 120, 9), (700, 60, 14), (760, 140, 8), (380, 150, 10)])
-    + '<rect x="-60" y="-166" width="840" height="30" rx="15" fill="#0b2f66" opacity=".35" filter="url(#soft)"/>'
-    '<rect x="-70" y="-160" width="860" height="150" rx="40" fill="#b7783d"/>'
-    '<rect x="-70" y="-172" width="860" height="146" rx="40" fill="url(#wood)"/>'
-    '<path d="M-40-152h800" stroke="#fff" stroke-opacity=".65" stroke-width="6" stroke-linecap="round"/>'
+    + '<rect x="-60" y="-4" width="840" height="26" rx="13" fill="#0b2f66" opacity=".35" filter="url(#soft)"/>'
+    '<rect x="-70" y="-128" width="860" height="132" rx="40" fill="#b7783d"/>'
+    '<rect x="-70" y="-140" width="860" height="130" rx="40" fill="url(#wood)"/>'
+    '<path d="M-40-122h800" stroke="#fff" stroke-opacity=".65" stroke-width="6" stroke-linecap="round"/>'
     '<g fill="none" stroke="#c98a4b" stroke-opacity=".55" stroke-width="3" stroke-linecap="round">'
-    '<path d="M-20-120q60-10 120 0M200-70q80 12 150 0M460-125q60-8 110 4M620-70q50 10 120-2"/></g>'
-    + foam(-60, -168, .7) + foam(780, -166, .75))
-svg("editor_shelf", (-90, -200, 900, 390), shelf, scale=1)
+    '<path d="M-20-96q60-10 120 0M200-40q80 12 150 0M460-100q60-8 110 4M620-40q50 10 120-2"/></g>'
+    + foam(-60, -136, .6) + foam(780, -134, .65))
+svg("editor_shelf", (-90, -160, 900, 350), shelf, scale=1)
 
 # ---- an item tile on the shelf, and the glow of the one held
 svg("editor_item_tile", (-56, -56, 112, 122),
@@ -84,14 +85,14 @@ svg("editor_count_plate", (-26, -20, 52, 40),
     '<rect x="-24" y="-18" width="48" height="34" rx="17" fill="none" stroke="#fff" stroke-width="4"/>', scale=4)
 
 # ---- the level's name at the top of the editor: a plate with a pencil
-svg("editor_name_plate", (-210, -52, 420, 112),
-    '<rect x="-190" y="30" width="380" height="22" rx="11" fill="#0b2f66" opacity=".35" filter="url(#soft)"/>'
-    '<rect x="-200" y="-40" width="400" height="88" rx="44" fill="#b9dcee"/>'
-    '<rect x="-200" y="-46" width="400" height="88" rx="44" fill="#fff"/>'
-    '<rect x="-192" y="-38" width="384" height="72" rx="36" fill="#e6f6fd"/>'
-    '<circle cx="156" cy="-2" r="26" fill="#ff8fd8"/><circle cx="156" cy="-2" r="26" fill="url(#shade)"/>'
-    '<g transform="translate(156 -2) rotate(45)"><rect x="-5" y="-15" width="10" height="24" rx="2" fill="#fff"/><path d="M-5 10 0 18 5 10z" fill="#fff"/></g>'
-    '<path d="M-176-22q4-10 20-10" fill="none" stroke="#fff" stroke-width="5" stroke-linecap="round"/>', scale=2)
+svg("editor_name_plate", (-186, -52, 372, 112),
+    '<rect x="-166" y="30" width="332" height="22" rx="11" fill="#0b2f66" opacity=".35" filter="url(#soft)"/>'
+    '<rect x="-176" y="-40" width="352" height="88" rx="44" fill="#b9dcee"/>'
+    '<rect x="-176" y="-46" width="352" height="88" rx="44" fill="#fff"/>'
+    '<rect x="-168" y="-38" width="336" height="72" rx="36" fill="#e6f6fd"/>'
+    '<circle cx="134" cy="-2" r="26" fill="#ff8fd8"/><circle cx="134" cy="-2" r="26" fill="url(#shade)"/>'
+    '<g transform="translate(134 -2) rotate(45)"><rect x="-5" y="-15" width="10" height="24" rx="2" fill="#fff"/><path d="M-5 10 0 18 5 10z" fill="#fff"/></g>'
+    '<path d="M-152-22q4-10 20-10" fill="none" stroke="#fff" stroke-width="5" stroke-linecap="round"/>', scale=2)
 
 # ---- washing a held piece away: a ring of foam that closes around it in ten steps
 for k in range(10):
@@ -121,6 +122,8 @@ icon("icon_cloud_up", '<path d="M-16 14a10 10 0 0 1 0-20 14 14 0 0 1 26-4 10 10 
 icon("icon_cloud_done", '<path d="M-16 14a10 10 0 0 1 0-20 14 14 0 0 1 26-4 10 10 0 0 1 8 24z" fill="#fff"/>'
      '<path d="M-8 3-2 9 9-3" fill="none" stroke="#3ccb7f" stroke-width="5" stroke-linecap="round" stroke-linejoin="round"/>')
 icon("icon_cloud_grey", '<path d="M-16 14a10 10 0 0 1 0-20 14 14 0 0 1 26-4 10 10 0 0 1 8 24z" fill="#fff" opacity=".55"/>')
+icon("icon_name_tag", f'<g {W} stroke-width="5"><path d="M-20-12h26l14 12-14 12h-26z" fill="#fff" fill-opacity=".0"/></g>'
+     '<circle cx="6" r="3.5" fill="#fff"/><path d="M-14-4h12M-14 4h8" stroke="#fff" stroke-width="4" stroke-linecap="round"/>')
 icon("icon_test_play", '<path d="M-10-17Q-12-19-10-19L16-2Q19 0 16 2L-10 19Q-12 19-12 16V-16Z" fill="#fff" stroke="#fff" stroke-width="5" stroke-linejoin="round"/>'
      '<circle cx="14" cy="14" r="9" fill="#3ccb7f" stroke="#fff" stroke-width="3"/>')
 
@@ -183,3 +186,8 @@ svg("editor_not_yet", (-90, -90, 180, 190),
     '<circle cx="-10" cy="-10" r="54" fill="none" stroke="#3d8bff" stroke-width="12"/>'
     '<path d="M-40-34a36 36 0 0 1 24-16" fill="none" stroke="#fff" stroke-width="7" stroke-linecap="round"/>'
     '<path transform="translate(-10 -12) scale(1.5)" d="M-11-10C-11-26 13-25 12-10 11-2 0-3 0 6M0 21v.1" fill="none" stroke="#3d8bff" stroke-width="8" stroke-linecap="round" stroke-linejoin="round"/>', scale=2)
+
+# ---- the tutorial's pointing arrow, pointing down at what a page speaks of
+svg("editor_tut_arrow", (-36, -44, 72, 88),
+    '<path d="M-12-34h24v30h16L0 34-28-4h16z" fill="#ffb020" stroke="#fff" stroke-width="5" stroke-linejoin="round"/>'
+    '<path d="M-4-26v18" stroke="#fff" stroke-opacity=".7" stroke-width="4" stroke-linecap="round"/>', scale=3)

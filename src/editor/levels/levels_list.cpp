@@ -80,9 +80,15 @@ void LevelsList::Refresh() {
         for (const shell::OwnLevels::Pair& level : levels) {
             SceneObject* row =
                 layer != nullptr ? layer->Duplicate(*reference) : reference->Duplicate(reference->Parent());
+            // The copy draws at once, before its badge is set: an expanded player's redraw shows
+            // every object of its spans again.
+            row->SetActive(true);
             for (auto* player : row->GetInChildren<animation::Fla::SymbolInstance>(true)) {
                 player->update = true;
                 player->ResetMesh();
+            }
+            for (auto* player : row->GetInChildren<animation::Fla::SymbolInstance>(true)) {
+                player->Refresh();
             }
             if (auto* element = row->GetInChildrenFirst<LevelsListElement>(true)) {
                 element->SetFilename(level.first, level.second);
@@ -91,21 +97,17 @@ void LevelsList::Refresh() {
             SceneObject* badge = row->Find(kBadge);
             SceneObject* cloud = row->Find(kCloudButton);
             auto* upload = cloud != nullptr ? cloud->Get<UploadFromLevelListButton>() : nullptr;
+            const bool proven = HasSolution(level.second);
             if (badge != nullptr) {
-                badge->SetActive(false);
+                badge->SetActive(proven);
             }
             if (upload != nullptr) {
-                upload->Disable();
-            }
-            if (HasSolution(level.second)) {
-                if (badge != nullptr) {
-                    badge->SetActive(true);
-                }
-                if (upload != nullptr) {
+                if (proven) {
                     upload->Enable(level.second);
+                } else {
+                    upload->Disable();
                 }
             }
-            row->SetActive(true);
             row->SetLocalPosition(reference->LocalPosition() +
                                   glm::vec3(0.0f, kRowStep * static_cast<float>(i), 0.0f));
             row->SetLocalScale(reference->LocalScale());

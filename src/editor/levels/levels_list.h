@@ -5,6 +5,7 @@
 
 #include "animation/fade/fade_script.h"
 #include "animation/player/symbol_instance.h"
+#include "editor/levels/rename_popup.h"
 #include "menus/lists/levels_list_scroll.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/scene_object.h"
@@ -14,8 +15,6 @@
 #include "shell/game/screens.h"
 
 namespace editor {
-
-class RenamePopup;
 
 /// The own-levels list: one row per stored level, copied from a template row and sorted by
 /// display name, each with its name, a validated badge and a cloud button; from here the player
