@@ -19,33 +19,17 @@ namespace {
 using animation::FLALoader;
 using Language = FLALoader::Language;
 
-// Texts that read the same in every language: the code writes them, or they are numbers, or a
-// language's name in its own words.
+// Texts that the code writes (numbers, names, counts): empty in every language, so that the table
+// leaves them out and what the code writes shows.
+const std::set<std::string> kWrittenByCode = {
+    "1",           "10",        "help_price", "secretCount",   "floatingText", "chapterName",
+    "bubblePrice", "LevelName", "level_name", "bubblesPopped", "versionText",  "cloudLevelName",
+    "editorLevelName", "levelName", "renameText", "editorResultName", "nameText", "dust_counter",
+};
+
+// Texts that read the same in every language: a language's name in its own words.
 const std::set<std::string> kSameInEveryLanguage = {
-    "1",
-    "10",
-    "help_price",
-    "secretCount",
-    "floatingText",
-    "chapterName",
-    "bubblePrice",
-    "LevelName",
-    "level_name",
-    "bubblesPopped",
-    "versionText",
-    "cloudLevelName",
-    "editorLevelName",
-    "levelName",
-    "renameText",
-    "editorResultName",
-    "nameText",
-    "dust_counter",
-    "lang_english",
-    "lang_spanish",
-    "lang_german",
-    "lang_french",
-    "lang_italian",
-    "lang_russian",
+    "lang_english", "lang_spanish", "lang_german", "lang_french", "lang_italian", "lang_russian",
 };
 
 // Translated texts whose right word happens to be the English one.
@@ -106,6 +90,13 @@ TEST_F(Texts, EveryRowIsTranslatedIntoEveryLanguage) {
         const std::vector<std::string>& row = rows[r];
         ASSERT_FALSE(row.empty());
         const std::string& key = row[0];
+        if (kWrittenByCode.count(key) != 0) {
+            for (size_t c = 1; c < row.size(); ++c) {
+                EXPECT_TRUE(row[c].empty()) << key << " is written by the code, but the table holds '"
+                                            << row[c] << "', which would show instead";
+            }
+            continue;
+        }
         ASSERT_GT(row.size(), column[Language::English]) << key;
         const std::string& english = row[column[Language::English]];
         const auto lines = std::count(english.begin(), english.end(), '\n');

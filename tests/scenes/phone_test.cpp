@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "phone_fixture.h"
+
+namespace scenes::test {
+namespace {
+
+TEST(PhoneScene, StartsOnTheMainMenu) {
+    Phone phone;
+    ASSERT_EQ(phone.Error(), "");
+    phone.Run(2);
+    EXPECT_TRUE(phone.Shows(phone.Game().mainMenu));
+    phone.Picture("phone-main-menu");
+}
+
+TEST(PhoneScene, TakesANewPlayerFromTheTitleThroughTheIntroToASolvedLevel) {
+    Phone phone;
+    ASSERT_EQ(phone.Error(), "");
+    phone.Run(2);
+    ASSERT_TRUE(phone.Tap("button_play"));
+    phone.Run(2);
+    ASSERT_TRUE(phone.Shows(phone.Game().intro)) << "the intro comes first";
+    phone.Picture("phone-intro");
+    int continues = 0;
+    for (int tries = 0; tries < 10 && !phone.Shows(phone.Game().playfield); ++tries) {
+        phone.Run(2.5f);
+        continues += phone.Tap("button_continue.xml") ? 1 : 0;
+    }
+    EXPECT_GE(continues, 4) << "each panel waits for its button";
+    phone.Run(3);
+    ASSERT_TRUE(phone.Shows(phone.Game().playfield)) << "the first level follows the intro";
+    phone.Picture("phone-level-1-1");
+    phone.TapWorld({36, 56.8f, 0});  // the tutorial card goes
+    phone.Run(1.5f);
+    ASSERT_TRUE(phone.Swipe(2, 3, puzzle::East));
+    ASSERT_TRUE(phone.Swipe(4, 3, puzzle::South));
+    phone.Run(6);
+    phone.Picture("phone-result");
+    EXPECT_EQ(phone.Game().GetProfile()->GetLevelStatus(0, 0), shell::PlayerProfile::LevelStatus::Done);
+    ASSERT_TRUE(phone.Tap("button_next.xml")) << "the result offers the next level";
+    phone.Run(4);
+    phone.Picture("phone-level-1-2");
+    EXPECT_EQ(phone.Game().GetLoadedLevelData().SelectedLevel(), 1);
+}
+
+TEST(PhoneScene, CentresTheChapterPageOnEveryScreenShape) {
+    for (auto [width, height] : {std::pair{750, 1334}, {768, 1024}, {1080, 2340}}) {
+        Phone phone(width, height);
+        ASSERT_EQ(phone.Error(), "");
+        phone.Run(1);
+        phone.Game().GetProfile()->SetIntroPlayed();
+        phone.Game().ShowCampaignLevels();
+        phone.Run(1);
+        // The first chapter's page origin lies on the screen root's origin, its middle under the
+        // camera.
+        EXPECT_NEAR(phone.Host().GetScene().FindObject("page1")->Position().x, 0, 0.01)
+            << width << "x" << height;
+    }
+}
+
+}  // namespace
+}  // namespace scenes::test
+
+namespace scenes::test {
+namespace {
+
+// Every level state, side by side, as a player sees them on the first page.
+TEST(PhoneScene, DrawsEveryLevelState) {
+    using Status = shell::PlayerProfile::LevelStatus;
+    Phone phone;
+    ASSERT_EQ(phone.Error(), "");
+    phone.Run(1);
+    shell::PlayerProfile& profile = *phone.Game().GetProfile();
+    profile.SetIntroPlayed();
+    const Status shown[] = {Status::Done,         Status::DoneFoundBubble,
+                            Status::DoneDustLeft, Status::DoneFoundBubbleDustLeft,
+                            Status::NextPlayable, Status::NextUnlockable};
+    for (int level = 0; level < 6; ++level) {
+        profile.SetLevelStatus(0, level, shown[level]);
+    }
+    phone.Game().ShowCampaignLevels();
+    phone.Run(2);
+    phone.Picture("phone-level-states");
+    EXPECT_TRUE(phone.Shows(phone.Game().campaignLevels));
+}
+
+}  // namespace
+}  // namespace scenes::test
