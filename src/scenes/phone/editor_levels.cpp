@@ -18,7 +18,7 @@ using platform::SceneObject;
 /// The first row's place; the others follow 120 units apart down the screen.
 constexpr glm::vec2 kFirstRow{360, -860};
 constexpr glm::vec2 kNewLevel{360, -96};
-constexpr glm::vec2 kBack{90, -1050};
+constexpr glm::vec2 kBack{90, -96};
 
 /// Where the list's bubble stands for each of its places (see the tutorial's pages).
 constexpr glm::vec2 kListBubblePlaces[] = {
