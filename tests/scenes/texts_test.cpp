@@ -22,9 +22,24 @@ using Language = FLALoader::Language;
 // Texts that the code writes (numbers, names, counts): empty in every language, so that the table
 // leaves them out and what the code writes shows.
 const std::set<std::string> kWrittenByCode = {
-    "1",           "10",        "help_price", "secretCount",   "floatingText", "chapterName",
-    "bubblePrice", "LevelName", "level_name", "bubblesPopped", "versionText",  "cloudLevelName",
-    "editorLevelName", "levelName", "renameText", "editorResultName", "nameText", "dust_counter",
+    "1",
+    "10",
+    "help_price",
+    "secretCount",
+    "floatingText",
+    "chapterName",
+    "bubblePrice",
+    "LevelName",
+    "level_name",
+    "bubblesPopped",
+    "versionText",
+    "cloudLevelName",
+    "editorLevelName",
+    "levelName",
+    "renameText",
+    "editorResultName",
+    "nameText",
+    "dust_counter",
 };
 
 // Texts that read the same in every language: a language's name in its own words.
@@ -34,12 +49,8 @@ const std::set<std::string> kSameInEveryLanguage = {
 
 // Translated texts whose right word happens to be the English one.
 const std::set<std::pair<std::string, std::string>> kSameWordAsEnglish = {
-    {"popup_no", "Spanish"},
-    {"popup_no", "Italian"},
-    {"name_ok", "Italian"},
-    {"name_ok", "French"},
-    {"name_ok", "German"},
-    {"name_ok", "Japanese"},
+    {"popup_no", "Spanish"}, {"popup_no", "Italian"}, {"name_ok", "Italian"},
+    {"name_ok", "French"},   {"name_ok", "German"},   {"name_ok", "Japanese"},
 };
 
 // The language table as the built content holds it, on a loader filled as the game fills it.

@@ -40,11 +40,11 @@ constexpr float kBarBackX = 150, kBarRetryX = 360;
 /// The shelf's items, from the right end to the soap on the left (the strip expects the soap
 /// last); the secret is taken off in a release build.
 constexpr std::pair<const char*, Types> kItems[] = {
-    {"editor_item_star", Types::Star},          {"editor_item_hole", Types::Hole},
-    {"editor_item_oneway", Types::Oneway},      {"editor_item_teleport", Types::Teleport},
-    {"editor_item_dust", Types::Dust},          {"editor_item_brush", Types::Brush},
-    {"editor_item_tpaper", Types::TPaper},      {"editor_item_colorwall", Types::ColorWall},
-    {"editor_item_wall", Types::Wall},          {"editor_item_liquid", Types::SoapLiquid},
+    {"editor_item_star", Types::Star},     {"editor_item_hole", Types::Hole},
+    {"editor_item_oneway", Types::Oneway}, {"editor_item_teleport", Types::Teleport},
+    {"editor_item_dust", Types::Dust},     {"editor_item_brush", Types::Brush},
+    {"editor_item_tpaper", Types::TPaper}, {"editor_item_colorwall", Types::ColorWall},
+    {"editor_item_wall", Types::Wall},     {"editor_item_liquid", Types::SoapLiquid},
     {"editor_item_soap", Types::Soap},
 };
 
@@ -85,7 +85,8 @@ editor::RenamePopup* BuildRenamePopup(SceneKit& kit, SceneObject* parent,
     return &popup;
 }
 
-editor::EditorTutorialPopup& BuildBubble(SceneKit& kit, SceneObject* screen, std::span<const glm::vec2> places) {
+editor::EditorTutorialPopup& BuildBubble(SceneKit& kit, SceneObject* screen,
+                                         std::span<const glm::vec2> places) {
     auto& player = kit.Add(screen, "tutorialBubble", "editor_tutorial_bubble", places[0]);
     auto& bubble = player.Object().Add<editor::EditorTutorialPopup>();
     for (size_t i = 0; i < places.size(); ++i) {
@@ -99,8 +100,8 @@ editor::EditorTutorialPopup& BuildBubble(SceneKit& kit, SceneObject* screen, std
 
 /// One result card of a test play, with its rename popup.
 template <class Panel>
-Panel& BuildResult(SceneKit& kit, SceneObject* layer, SceneObject* screen, const char* symbol, const char* card,
-                   animation::FadeScript* fade) {
+Panel& BuildResult(SceneKit& kit, SceneObject* layer, SceneObject* screen, const char* symbol,
+                   const char* card, animation::FadeScript* fade) {
     auto& player = kit.Expanded(layer, symbol, symbol, kScreenCentre);
     SceneObject* root = &player.Object();
     kit.OpenPart(root, card);
@@ -137,12 +138,10 @@ void BuildTestPlay(PhoneParts& parts) {
     auto& finish = host->Add<editor::EditorFinishScreen>();
     // The cards stand one level down, as the result screen hides its children's children.
     auto* cards = SceneObject::Create("Layer 1", host);
-    finish.validLevelEndScreen =
-        &BuildResult<editor::ValidEditorFinishScreen>(kit, cards, screen, "editor_result_valid",
-                                                      "editor_result_valid_card.xml", fade);
-    finish.invalidLevelEndScreen =
-        &BuildResult<editor::InvalidEditorFinishScreen>(kit, cards, screen, "editor_result_invalid",
-                                                        "editor_result_invalid_card.xml", fade);
+    finish.validLevelEndScreen = &BuildResult<editor::ValidEditorFinishScreen>(
+        kit, cards, screen, "editor_result_valid", "editor_result_valid_card.xml", fade);
+    finish.invalidLevelEndScreen = &BuildResult<editor::InvalidEditorFinishScreen>(
+        kit, cards, screen, "editor_result_invalid", "editor_result_invalid_card.xml", fade);
     host->SetActive(false);
     play->editorFinishScreen = &finish;
 
@@ -226,18 +225,20 @@ void BuildEditor(PhoneParts& parts) {
     link.playfield = field;
     tool.playfield = field;
     field->editor = &tool;
-    field->editorLevelName = kit.PartComponent<animation::Fla::TextInstance>(&namePlayer.Object(), "editorLevelName");
+    field->editorLevelName =
+        kit.PartComponent<animation::Fla::TextInstance>(&namePlayer.Object(), "editorLevelName");
     toolbar.parentInput = board.input;
     playButton.editor = field;
-    if (auto* playLink = parts.game->playfield ? parts.game->playfield->Get<puzzle::PlayScreenLink>() : nullptr) {
+    if (auto* playLink =
+            parts.game->playfield ? parts.game->playfield->Get<puzzle::PlayScreenLink>() : nullptr) {
         playButton.playfield = playLink->playfield;
     }
     animation::FadeScript* fade = field->fade.Get();
     if (fade == nullptr) {
         kit.Fail("the editor screen has no cover");
     }
-    for (menus::AreYouSureAnswer* answer : {static_cast<menus::AreYouSureAnswer*>(yes),
-                                             static_cast<menus::AreYouSureAnswer*>(no)}) {
+    for (menus::AreYouSureAnswer* answer :
+         {static_cast<menus::AreYouSureAnswer*>(yes), static_cast<menus::AreYouSureAnswer*>(no)}) {
         if (answer != nullptr) {
             answer->areYouSurePopup = sure;
             answer->fade = fade;

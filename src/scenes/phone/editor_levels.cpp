@@ -55,7 +55,9 @@ void BuildEditorLevels(PhoneParts& parts) {
     if (auto* no = kit.PartButton<editor::DeleteLevelNo>(deleteRoot, "button_no.xml")) {
         no->levelList = &list;
     }
-    kit.Add(deleteRoot, "blocker", "hit_area_screen", -kScreenCentre).Object().Add<editor::RenameBackground>();
+    kit.Add(deleteRoot, "blocker", "hit_area_screen", -kScreenCentre)
+        .Object()
+        .Add<editor::RenameBackground>();
     deleteRoot->SetActive(false);
     list.popupDelete = deleteRoot;
 
@@ -74,7 +76,9 @@ void BuildEditorLevels(PhoneParts& parts) {
     if (auto* cancel = kit.PartButton<editor::RenameLevelCancel>(renameRoot, "button_close.xml")) {
         cancel->popup = &rename;
     }
-    kit.Add(renameRoot, "blocker", "hit_area_screen", -kScreenCentre).Object().Add<editor::RenameBackground>();
+    kit.Add(renameRoot, "blocker", "hit_area_screen", -kScreenCentre)
+        .Object()
+        .Add<editor::RenameBackground>();
     list.popupRename = renameRoot;
 
     auto& create = kit.Button<editor::CreateNewLevelButton>(screen, "button_new_level", kNewLevel);
@@ -125,7 +129,8 @@ void BuildEditorLevels(PhoneParts& parts) {
         remove->Get<shell::ButtonScript>()->parentInput = &scroll;
     }
     kit.OpenPart(row, "button_cloudup_small_anim.xml");
-    if (auto* cloud = kit.PartButton<editor::UploadFromLevelListButton>(row, "button_cloudup_small_anim.xml")) {
+    if (auto* cloud =
+            kit.PartButton<editor::UploadFromLevelListButton>(row, "button_cloudup_small_anim.xml")) {
         for (auto* icon : cloud->Object().GetInChildren<animation::Fla::SymbolInstance>(true)) {
             if (icon->symbol && icon->symbol->name == "cloud_icons.xml") {
                 cloud->buttonIcons.emplace_back(icon);
@@ -140,7 +145,8 @@ void BuildEditorLevels(PhoneParts& parts) {
     if (parts.editorBoard != nullptr) {
         list.editor = parts.editorBoard;
     }
-    if (auto* playLink = parts.game->playfield ? parts.game->playfield->Get<puzzle::PlayScreenLink>() : nullptr) {
+    if (auto* playLink =
+            parts.game->playfield ? parts.game->playfield->Get<puzzle::PlayScreenLink>() : nullptr) {
         list.playfield = playLink->playfield;
     }
     parts.game->editorLevels = screen;
