@@ -40,6 +40,11 @@ const std::set<std::string> kWrittenByCode = {
     "editorResultName",
     "nameText",
     "dust_counter",
+    "cloud_segment_name",
+    "cloud_card_name",
+    "cloud_card_creator",
+    "cloud_card_plays",
+    "cloud_card_likes",
 };
 
 // Texts that read the same in every language: a language's name in its own words.

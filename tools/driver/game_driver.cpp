@@ -4,6 +4,7 @@
 #include "platform/render/renderer.h"
 #include "puzzle/level/level_document.h"
 #include "puzzle/pieces/soap.h"
+#include "puzzle/play/motion_snapshot.h"
 #include "puzzle/play/play_screen_link.h"
 #include "puzzle/play/playfield.h"
 #include "scenes/phone/phone_scene.h"
@@ -19,6 +20,8 @@ constexpr int kDragFrames = 6;
 /// How often a move's end is looked for, and how long a move may take at most, in seconds.
 constexpr float kSettleSeconds = 0.25f;
 constexpr float kLongestMove = 20;
+/// A board that has not moved for this long, in seconds, is at rest.
+constexpr float kStillSeconds = 0.5f;
 
 host::HeadlessOptions HostOptions(const DriverOptions& options) {
     host::HeadlessOptions host;
@@ -110,21 +113,29 @@ bool GameDriver::Swipe(int x, int y, puzzle::Direction direction) {
     if (board == nullptr) {
         return false;
     }
-    for (auto* soap : game_->playfield->GetInChildren<puzzle::Soap>()) {
-        if (soap->position.x != x || soap->position.y != y) {
+    for (puzzle::Soap* soap : board->Soaps()) {
+        const puzzle::Position cell = soap->actor ? soap->actor->nextPosition : soap->position;
+        if (cell.x != x || cell.y != y) {
             continue;
         }
         const glm::vec3 at = soap->Object().Position();
-        host_.input.Drag(host_.NextFrame(), Pixel(at), Pixel(at + kSwipeLength * kWay[static_cast<int>(direction)]),
-                         kDragFrames);
-        Run(kDragFrames * kFrame + kSettleSeconds);
-        // The move is over when the board takes moves again, or when the level is ending.
-        for (float waited = 0; waited < kLongestMove; waited += kSettleSeconds) {
-            if (board->GetLevelEnd().Running() ||
-                (board->CanMove() && !board->GetRestart().Running() && !board->IsOpening())) {
+        host_.input.Drag(host_.NextFrame(), Pixel(at),
+                         Pixel(at + kSwipeLength * kWay[static_cast<int>(direction)]), kDragFrames);
+        Run(kDragFrames * kFrame);
+        // The move is over once nothing has moved for a while and the board takes moves again,
+        // or when the level is ending.
+        std::vector<float> last = puzzle::MotionSnapshot(*board);
+        float still = 0;
+        for (float waited = 0; waited < kLongestMove && !board->GetLevelEnd().Running();
+             waited += kSettleSeconds) {
+            Run(kSettleSeconds);
+            std::vector<float> now = puzzle::MotionSnapshot(*board);
+            still = now == last ? still + kSettleSeconds : 0;
+            last = std::move(now);
+            if (still >= kStillSeconds && board->CanMove() && !board->GetRestart().Running() &&
+                !board->IsOpening()) {
                 break;
             }
-            Run(kSettleSeconds);
         }
         return true;
     }

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "app/kelvarin.h"
+#include "platform/device/launch.h"
 #include "platform/scene/scene_object.h"
 #include "scenes/kit/scene_kit.h"
 
@@ -70,5 +71,7 @@ void BuildEditor(PhoneParts& parts);
 void BuildEditorLevels(PhoneParts& parts);
 /// The editor tutorial, over the two editor screens (after both).
 void BuildEditorTutorial(PhoneParts& parts);
+/// The online levels; after the play screen, whose field and after-level host they use.
+void BuildCloud(PhoneParts& parts, const platform::LaunchOptions& options);
 
 }  // namespace scenes::phone

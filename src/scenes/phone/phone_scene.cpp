@@ -147,6 +147,7 @@ std::string BuildPhone(platform::Scene& scene, const platform::LaunchOptions& op
     phone::BuildEditor(parts);
     phone::BuildEditorLevels(parts);
     phone::BuildEditorTutorial(parts);
+    phone::BuildCloud(parts, options);
 
     for (SceneObject* root : stageObject->Children()) {
         const int start = root == game.intro.Get() ? phone::kIntroOrders : phone::kScreenOrders;
