@@ -40,6 +40,7 @@ const std::set<std::string> kWrittenByCode = {
     "editorResultName",
     "nameText",
     "dust_counter",
+    "shareLevelName",
     "cloud_segment_name",
     "cloud_card_name",
     "cloud_card_creator",

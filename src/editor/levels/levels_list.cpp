@@ -6,6 +6,7 @@
 #include "editor/store/editor_save.h"
 #include "menus/common/popup.h"
 #include "menus/common/sounds.h"
+#include "online/requests/request_manager.h"
 #include "platform/device/files.h"
 #include "platform/device/log.h"
 #include "platform/device/phone.h"
@@ -311,18 +312,43 @@ void UploadFromLevelListButton::OnRelease() {
         }
         const platform::Services& device = platform::Device();
         if (device.phone != nullptr) {
-            const std::string link =
-                std::string(kLinkScheme) + linkHost + "?" + store->GetLevelID(levelID).value_or("");
+            const std::string link = std::string(kLinkScheme) + online::OnlineSettings::LinkHost + "?" +
+                                     store->GetLevelID(levelID).value_or("");
             const std::string folder =
                 device.files != nullptr ? device.files->DataPath() + "/" : std::string();
             device.phone->Share(link, folder + levelID + ".png");
         }
         return;
     }
-    // Uploading needs the level server client, which this build does not have.
-    if (player != nullptr) {
-        player->PlayAnimation("notValidated");
+    online::RequestManager* server = online::RequestManager::Shared();
+    shell::Game* game = shell::Game::Shared();
+    std::optional<platform::XmlDocument> doc;
+    if (game != nullptr && game->GetSaveData() != nullptr) {
+        doc = game->GetSaveData()->LoadXml(levelID);
     }
+    if (server == nullptr || !doc) {
+        Disable();
+        return;
+    }
+    if (player != nullptr) {
+        player->PlayAnimation("cloudup_loading", true);
+    }
+    platform::Handle<UploadFromLevelListButton> self(this);
+    const std::string file = levelID;
+    server->UploadLevel(*doc, file, [self, file](bool success) {
+        UploadFromLevelListButton* me = self.Get();
+        if (me == nullptr) {
+            return;
+        }
+        if (!success) {
+            me->Disable();
+            return;
+        }
+        me->Enable(file);
+        if (auto* own = me->Get<animation::Fla::SymbolInstance>()) {
+            own->PlayAnimation("uploaded");
+        }
+    });
 }
 
 // --- The list's buttons ---

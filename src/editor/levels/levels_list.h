@@ -77,20 +77,18 @@ public:
     void Rename(const std::string& newname);
 };
 
-/// The row's cloud button: answers "not validated" for a level without a recorded solution and
-/// shares the link of an uploaded one.
+/// The row's cloud button: answers "not validated" for a level without a recorded solution,
+/// uploads a proven one and shares the link of an uploaded one.
 class UploadFromLevelListButton final : public shell::ButtonDelegate {
     KEL_COMPONENT(UploadFromLevelListButton)
 public:
     static constexpr float kDisabledFrame = 26.0f;
     static constexpr float kUploadedFrame = 81.0f;
 
-    /// The link's fixed parts around the host, which is a setting.
+    /// The link's fixed scheme; its host part is the online settings'.
     static constexpr const char* kLinkScheme = "kelvarin://";
-    static constexpr const char* kDefaultLinkHost = "levels.example.com";
 
     std::vector<platform::Handle<animation::Fla::SymbolInstance>> buttonIcons;
-    std::string linkHost = kDefaultLinkHost;
     bool uploadEnabled = false;
     std::string levelID;
 

@@ -14,6 +14,7 @@
 #include "editor/testplay/editor_finish_screen.h"
 #include "editor/toolbar/editor_toolbar.h"
 #include "editor/tutorial/editor_tutorial_script.h"
+#include "editor/upload/upload_to_cloud.h"
 #include "menus/ingame/ingame_menu.h"
 #include "puzzle/play/play_board.h"
 #include "puzzle/play/play_screen_link.h"
@@ -35,7 +36,7 @@ constexpr float kShelfY = -80;
 constexpr float kItemStep = 112;
 // The test play's bar, as the in-level menu's.
 constexpr float kBarY = -78;
-constexpr float kBarBackX = 150, kBarRetryX = 360;
+constexpr float kBarBackX = 150, kBarRetryX = 360, kBarUploadX = 570;
 
 /// The shelf's items, from the right end to the soap on the left (the strip expects the soap
 /// last); the secret is taken off in a release build.
@@ -98,10 +99,12 @@ editor::EditorTutorialPopup& BuildBubble(SceneKit& kit, SceneObject* screen,
     return bubble;
 }
 
-/// One result card of a test play, with its rename popup.
+/// One result card of a test play, with its rename popup and, when it offers the upload, the
+/// upload button.
 template <class Panel>
-Panel& BuildResult(SceneKit& kit, SceneObject* layer, SceneObject* screen, const char* symbol,
-                   const char* card, animation::FadeScript* fade) {
+Panel& BuildResult(PhoneParts& parts, SceneObject* layer, SceneObject* screen, const char* symbol,
+                   const char* card, animation::FadeScript* fade, editor::EditorFinishScreen* uploadFrom) {
+    SceneKit& kit = parts.kit;
     auto& player = kit.Expanded(layer, symbol, symbol, kScreenCentre);
     SceneObject* root = &player.Object();
     kit.OpenPart(root, card);
@@ -116,6 +119,14 @@ Panel& BuildResult(SceneKit& kit, SceneObject* layer, SceneObject* screen, const
         popup->levelNameText = panel.levelNameText;
         rename->endScreen = &player;
         rename->renamePopup = popup;
+    }
+    // Only a proven level's card offers the upload.
+    if (uploadFrom != nullptr) {
+        if (auto* upload = kit.PartButton<editor::UploadToCloud>(root, "button_upload.xml")) {
+            upload->editor = parts.editor;
+            upload->editorFinishScreen = uploadFrom;
+            upload->onFinishScreen = true;
+        }
     }
     root->SetActive(false);
     return panel;
@@ -139,9 +150,40 @@ void BuildTestPlay(PhoneParts& parts) {
     // The cards stand one level down, as the result screen hides its children's children.
     auto* cards = SceneObject::Create("Layer 1", host);
     finish.validLevelEndScreen = &BuildResult<editor::ValidEditorFinishScreen>(
-        kit, cards, screen, "editor_result_valid", "editor_result_valid_card.xml", fade);
+        parts, cards, screen, "editor_result_valid", "editor_result_valid_card.xml", fade, &finish);
     finish.invalidLevelEndScreen = &BuildResult<editor::InvalidEditorFinishScreen>(
-        kit, cards, screen, "editor_result_invalid", "editor_result_invalid_card.xml", fade);
+        parts, cards, screen, "editor_result_invalid", "editor_result_invalid_card.xml", fade, nullptr);
+
+    // Before a first upload, the public name; after an upload, the link to share.
+    auto& namePlayer = kit.Expanded(cards, "name", "name_yourself_popup", kScreenCentre);
+    SceneObject* nameRoot = &namePlayer.Object();
+    kit.OpenPart(nameRoot, "name_yourself_card.xml");
+    auto& name = nameRoot->Add<editor::NameYourselfPopup>();
+    name.inputField = kit.Part(nameRoot, "nameText");
+    if (auto* ok = kit.PartButton<editor::NameYourselfOkButton>(nameRoot, "button_name_ok.xml")) {
+        ok->nameYourselfPopup = &name;
+    }
+    if (auto* close = kit.PartButton<editor::NameYourselfBackButton>(nameRoot, "button_close.xml")) {
+        close->editorFinishScreen = &finish;
+        name.backButton = close->Get<shell::ButtonScript>();
+    }
+    kit.Add(nameRoot, "blocker", "hit_area_screen", -kScreenCentre).Object().Add<editor::RenameBackground>();
+    nameRoot->SetActive(false);
+    finish.nameYourselfPopup = &name;
+
+    auto& sharePlayer = kit.Expanded(cards, "share", "editor_share_screen", kScreenCentre);
+    SceneObject* shareRoot = &sharePlayer.Object();
+    kit.OpenPart(shareRoot, "editor_share_card.xml");
+    auto& share = shareRoot->Add<shell::ShareScreen>();
+    share.levelNameText = kit.Part(shareRoot, "shareLevelName");
+    kit.PartButton<editor::ShareScreenShareButton>(shareRoot, "button_share_level.xml");
+    if (auto* shareBack =
+            kit.PartButton<editor::ShareScreenBackButton>(shareRoot, "button_back_editor.xml")) {
+        shareBack->editorFinishScreen = &finish;
+        share.backButton = shareBack->Get<shell::ButtonScript>();
+    }
+    shareRoot->SetActive(false);
+    finish.shareScreen = &share;
     host->SetActive(false);
     play->editorFinishScreen = &finish;
 
@@ -151,6 +193,10 @@ void BuildTestPlay(PhoneParts& parts) {
     auto& back = kit.Button<menus::BackToEditorButton>(bar, "button_back_editor", {kBarBackX, kBarY});
     back.fade = fade;
     kit.Button<menus::RetryButtonScript>(bar, "button_retry", {kBarRetryX, kBarY});
+    auto& upload = kit.Button<editor::UploadToCloud>(bar, "button_upload", {kBarUploadX, kBarY});
+    upload.editor = parts.editor;
+    upload.editorFinishScreen = &finish;
+    gui.uploadToCloudButton = &upload.Object();
     bar->SetActive(false);
     play->editorGUI = &gui;
     play->editorBackButton = back.Get<shell::ButtonScript>();
