@@ -109,3 +109,26 @@ TEST(TestPlayTest, CleaningTheDustSavesTheLevelWithItsRecordBeforeTheResult) {
 
 }  // namespace
 }  // namespace editor
+
+namespace editor {
+namespace {
+
+TEST(NamePopupTest, ProposesTheGamesServiceNameElseTheLastOneTypedAndGuestAtFirst) {
+    test::EditorScene s;
+    auto& popup = platform::SceneObject::Create("name")->Add<NameYourselfPopup>();
+    popup.Show(nullptr);
+    EXPECT_EQ(s.host.keyboard.Text(), "Guest");
+    s.host.keyboard.SetText("Sudsy «Ω» & <co>");
+    s.Run(1);
+    popup.Hide();
+    EXPECT_EQ(s.host.keyboard.GetStatus(), platform::TextKeyboard::Status::Closed);
+    popup.Show(nullptr);
+    EXPECT_EQ(s.host.keyboard.Text(), "Sudsy «Ω» & <co>");
+    popup.Hide();
+    s.profile->SetGameServicePlayerName(std::string("Bubbles"));
+    popup.Show(nullptr);
+    EXPECT_EQ(popup.Name(), "Bubbles");
+}
+
+}  // namespace
+}  // namespace editor
