@@ -52,8 +52,9 @@ public:
 struct EditorScene {
     using Types = Editor::ObjectTypes;
 
-    /// The store's writer sleeps long unless told: tests write with `Flush`.
-    explicit EditorScene(bool debugBuild = false,
+    /// The device is the kind of build the board was compiled as, unless told; the store's
+    /// writer sleeps long unless told: tests write with `Flush`.
+    explicit EditorScene(bool debugBuild = puzzle::SecretEnabled(),
                          std::chrono::milliseconds writerPeriod = std::chrono::hours(1));
     ~EditorScene();
 

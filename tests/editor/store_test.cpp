@@ -159,7 +159,7 @@ std::string OpName(Op op) {
 class EditorSaveFaultTest : public ::testing::TestWithParam<Op> {};
 
 TEST_P(EditorSaveFaultTest, AFailedWriteKeepsTheOldIndexAndTheNextWriteTheNew) {
-    EditorScene s(false, std::chrono::milliseconds(1));
+    EditorScene s(puzzle::SecretEnabled(), std::chrono::milliseconds(1));
     s.editorSave->SaveEditorLevelLevel(nullptr);
     s.Flush();
 

@@ -93,6 +93,10 @@ TEST(TestPlayTest, CleaningTheDustSavesTheLevelWithItsRecordBeforeTheResult) {
     TestPlayScene s;
     puzzle::LevelDocument level = test::ProvenLevel();
     level.solution.reset();
+    // Where the secret counts, the soap picks it up on its way to the target.
+    if (Editor::IsStarEnabled()) {
+        level.tiles.push_back(Tile(TileType::Star, 3, 4));
+    }
     s.TestPlay(level, {{1, 4}, {2, 4}});
     EXPECT_TRUE(s.finish->validLevelEndScreen->Object().ActiveSelf());
     const auto stored = s.Stored();
