@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,11 +29,16 @@ public:
         double time;
     };
     std::vector<Finish> finished;
+    /// Asked after each campaign level whether to show a prompt; none: never.
+    std::function<bool()> askForRate;
+    int nextLevelCalls = 0;
 
     shell::PlayerProfile* GetProfile() override { return Get<shell::PlayerProfile>(); }
     void LevelFinished(bool dust, bool secret) override {
         finished.push_back({dust, secret, platform::Scene::Current().Time().time});
     }
+    bool AskForRate() override { return askForRate && askForRate(); }
+    void NextCampaignLevel() override { ++nextLevelCalls; }
 };
 
 // The in-level bar, counting its help offers and keeping the help's state.
@@ -61,13 +67,28 @@ public:
     bool secret = false;
     int dusts = 0;
     void Hide() override {}
-    void SetCampaignLevel(const std::string&) override {}
+    void SetCampaignLevel(const std::string&) override { shownAt = -1; }
     void ShowAdLoading() override {}
     void HideAdLoading() override {}
     void SetStars(bool, bool s, std::span<Dust* const> d) override { Shown(s, d); }
     void ShowCloudFinished(bool, bool s, std::span<Dust* const> d) override { Shown(s, d); }
     void ShowHelpShop() override {}
     bool CampaignFinishShown(int) const override { return shownAt >= 0; }
+    /// A prompt shows until `ClosePrompt` closes it, which counts and runs `onClose`.
+    bool prompt = false;
+    int promptsClosed = 0;
+    std::function<void()> onClose;
+    bool ClosePrompt() override {
+        if (!prompt) {
+            return false;
+        }
+        prompt = false;
+        ++promptsClosed;
+        if (onClose) {
+            onClose();
+        }
+        return true;
+    }
 
 private:
     void Shown(bool s, std::span<Dust* const> d) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include "platform/render/renderer.h"
 #include "play_fixture.h"
@@ -297,6 +299,93 @@ TEST(PlayTest, ALevelWithoutDustCountsAsCleanedForThePlayerButNotForTheRecord) {
     }
     ASSERT_EQ(dusty.game->finished.size(), 1u);
     EXPECT_FALSE(dusty.game->finished[0].dust) << "dust left on the board";
+}
+
+}  // namespace
+}  // namespace puzzle::test
+
+namespace puzzle::test {
+namespace {
+
+LevelDocument CampaignLevel(const std::string& name) {
+    std::ifstream in(std::string(KEL_LEVELS_DIR) + "/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto parsed = LevelDocument::Parse(text.str(), true);
+    EXPECT_TRUE(parsed) << name << ": " << parsed.error;
+    return parsed ? *parsed.document : LevelDocument{};
+}
+
+/// The move the arrow shows: its cell and, from its turn about the screen axis, its direction.
+std::pair<Position, Direction> Hinted(const HelpArrow& arrow) {
+    const auto [cell, turn] = Arrow(arrow);
+    switch (turn) {
+        case 90:
+            return {cell, East};
+        case 180:
+            return {cell, South};
+        case 270:
+            return {cell, West};
+        default:
+            return {cell, North};
+    }
+}
+
+// Plays a campaign level by the arrow alone, leaves the way once, asks again, and follows the
+// arrow from the level's first move to its last.
+TEST(PlayTest, TheHintLeadsThroughACampaignLevelAndRecoversAfterAWrongMove) {
+    // Two soaps; a one-way tile; the teleport; a brush: each moves pieces the hint must wait for.
+    for (const char* name : {"1/07.xml", "2/05.xml", "4/03.xml", "5/07.xml"}) {
+        SCOPED_TRACE(name);
+        const LevelDocument level = CampaignLevel(name);
+        ASSERT_TRUE(level.solution);
+        const auto& steps = level.solution->steps;
+        PlayFixture play;
+        play.Load(level, Type::Cloud);
+        const HelpArrow& arrow = *play.board.helpArrow;
+        play.playfield->ShowHelp();
+        ASSERT_TRUE(arrow.Object().ActiveSelf());
+        ASSERT_EQ(Hinted(arrow), std::make_pair(steps[0].position, steps[0].direction));
+
+        // The first move as hinted, then one the record does not hold.
+        play.Swipe(steps[0].position, steps[0].direction);
+        play.Settle();
+        const auto [cell, hinted] = Hinted(arrow);
+        Direction wrong = NumDirections;
+        for (const Direction d : {East, North, West, South}) {
+            const Position next = cell.Next(d);
+            if (d != hinted && next.IsValid() && play.playfield->Select(next).empty() &&
+                wrong == NumDirections) {
+                wrong = d;
+            }
+        }
+        const int restarts = play.playfield->GetRestart().Restarts();
+        play.Swipe(cell, wrong);
+        play.Settle();
+        EXPECT_FALSE(arrow.Object().ActiveSelf()) << "no arrow off the way";
+        EXPECT_FALSE(play.playfield->GetHints().helpNeeded);
+        // Off the record, or off the board, which starts the level over with a fresh record.
+        EXPECT_TRUE(play.playfield->LoadedValidation()->currentStep == -1 ||
+                    play.playfield->GetRestart().Restarts() == restarts + 1);
+
+        // Asking again starts the level over and leads from the first move to the last.
+        play.playfield->ResumeHelp();
+        play.playfield->ShowHelp();
+        play.Settle();
+        size_t led = 0;
+        while (play.game->finished.empty() && led < steps.size()) {
+            ASSERT_TRUE(arrow.Object().ActiveSelf()) << "move " << led + 1;
+            ASSERT_EQ(Hinted(arrow), std::make_pair(steps[led].position, steps[led].direction))
+                << "move " << led + 1;
+            play.Swipe(steps[led].position, steps[led].direction);
+            ++led;
+            play.Settle();
+        }
+        EXPECT_EQ(led, steps.size());
+        ASSERT_EQ(play.game->finished.size(), 1u) << "solved by the last hinted move";
+        EXPECT_TRUE(play.game->finished[0].dust);
+        EXPECT_TRUE(play.game->finished[0].secret);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "play_fixture.h"
 #include "puzzle/play/level_tutorial.h"
 
@@ -36,13 +39,18 @@ public:
 };
 
 struct TutorialLevel : PlayFixture {
-    TutorialLevel() {
+    /// Chapter 0 level 1, drawn small or as the campaign's document.
+    explicit TutorialLevel(const LevelDocument* level = nullptr) {
         popup = &platform::SceneObject::Create("popup")->Add<FakePopup>();
         popup->board = playfield;
         playfield->tutorialPopup = popup;
         game->loaded.selectedChapter = 0;
         game->loaded.selectedLevel = 1;
-        Load("r / . / d / . / * / . / R", shell::LoadedLevelData::MapType::Campaign);
+        if (level != nullptr) {
+            Load(*level, shell::LoadedLevelData::MapType::Campaign);
+        } else {
+            Load("r / . / d / . / * / . / R", shell::LoadedLevelData::MapType::Campaign);
+        }
         playfield->FadeoutFinished();
         Run(2);
     }
@@ -90,6 +98,45 @@ TEST(TutorialTest, ARestartEndsTheTutorial) {
     play.Swipe(Position(0, 0), West);
     play.Settle();
     EXPECT_EQ(play.playfield->GetRestart().Restarts(), 2) << "any move goes: off the board it fails";
+}
+
+// The campaign's own 1-2 under its script: the stored solution reaches the dust, the move South
+// the script allows finds the secret without solving the level, and the last move solves it.
+TEST(TutorialTest, TheCampaignsSecondLevelPlaysThroughItsScript) {
+    std::ifstream in(std::string(KEL_LEVELS_DIR) + "/1/02.xml", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const auto parsed = LevelDocument::Parse(text.str(), true);
+    ASSERT_TRUE(parsed) << parsed.error;
+    ASSERT_TRUE(parsed.document->solution);
+    const auto& steps = parsed.document->solution->steps;
+    TutorialLevel play(&*parsed.document);
+    play.popup->Close();
+    play.Settle();
+    size_t next = 0;
+    for (; next < steps.size() && play.popup->shown.empty(); ++next) {
+        play.Swipe(steps[next].position, steps[next].direction);
+        play.Settle();
+    }
+    ASSERT_EQ(play.popup->shown, "1-2 B") << "the dust is cleaned on the way";
+    play.popup->Close();
+    play.Run(2);
+    ASSERT_LT(next, steps.size());
+    EXPECT_EQ(steps[next].direction, South) << "the script allows only a move South now";
+    play.Swipe(steps[next].position, steps[next].direction);
+    ++next;
+    play.Settle();
+    EXPECT_EQ(play.popup->shown, "1-2 C") << "that move found the secret";
+    EXPECT_TRUE(play.game->finished.empty()) << "and did not solve the level";
+    play.popup->Close();
+    play.Run(2);
+    for (; next < steps.size(); ++next) {
+        play.Swipe(steps[next].position, steps[next].direction);
+        play.Settle();
+    }
+    ASSERT_EQ(play.game->finished.size(), 1u);
+    EXPECT_TRUE(play.game->finished[0].dust);
+    EXPECT_TRUE(play.game->finished[0].secret);
 }
 
 }  // namespace

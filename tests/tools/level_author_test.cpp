@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 
 #include "board_text.h"
+#include "campaign.h"
 #include "puzzle/board/headless_board.h"
 #include "search.h"
+#include "secrets.h"
 #include "sim.h"
 #include "solver.h"
 
@@ -276,6 +282,92 @@ TEST(LevelAuthorTest, TheModelPlaysLikeTheRealBoardWhereItOnceDidNot) {
         EXPECT_EQ(played.size(), c.moves.size());
         EXPECT_TRUE(sim.Failed());
     }
+}
+
+}  // namespace
+}  // namespace level_author
+
+namespace level_author {
+namespace {
+
+// A secret on a free cell costs what its detour costs; the picker takes a real detour, and a dust
+// piece goes where the stored solution stops anyway.
+TEST(LevelAuthorTest, SecretsArePlacedOnADetourAndDustWhereTheSolutionStops) {
+    puzzle::LevelDocument level = Board(
+        "# # # # # # #\n"
+        "# r . . . . #\n"
+        "# . . . . . #\n"
+        "# . . . . R #\n"
+        "# # # # # # #\n");
+    ASSERT_TRUE(StoreSolution(level, Solve(level).moves));
+    const std::vector<puzzle::Position> quiet = QuietDustCells(level);
+    ASSERT_FALSE(quiet.empty());
+    EXPECT_EQ(quiet.front(), puzzle::Position(5, 1)) << "where red stops before it drops home";
+    level = WithDustAt(level, quiet.front());
+
+    const SecretStudy study = StudySecrets(level, 10, 2);
+    ASSERT_TRUE(study.dustOnly.found);
+    EXPECT_EQ(study.dustOnly.moves.size(), 2u);
+    const int pick = PickSecret(level, study, 10);
+    ASSERT_GE(pick, 0);
+    const SecretOption& o = study.options[static_cast<size_t>(pick)];
+    EXPECT_GT(o.full.moves.size(), study.dustOnly.moves.size()) << "a detour, not a cell on the way";
+    const puzzle::LevelDocument placed = WithSecretAt(level, o.cell);
+    const Replay r = ReplayOnBoard(placed, o.full.moves);
+    EXPECT_TRUE(r.solved && r.dust == 0 && r.secret) << r.Describe();
+    const int onTheWay = PickSecret(level, study, 2);
+    ASSERT_GE(onTheWay, 0) << "with no room for a detour, a cell on the way is the last resort";
+    EXPECT_EQ(study.options[static_cast<size_t>(onTheWay)].full.moves.size(), 2u);
+}
+
+// The campaign check judges each level's dust and secret, and 1-2 by its tutorial's needs.
+TEST(LevelAuthorTest, TheCheckHoldsEveryLevelToTheDustAndSecretRules) {
+    const auto dir = std::filesystem::temp_directory_path() / "level_author_check_test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "1");
+    auto write = [&](const std::string& name, puzzle::LevelDocument level) {
+        ASSERT_TRUE(StoreSolution(level, Solve(level).moves)) << name;
+        std::ofstream(dir / "1" / name) << level.ToText(true);
+    };
+    auto failures = [&]() {
+        std::vector<std::string> lines;
+        std::istringstream text(CheckCampaign(dir).text);
+        for (std::string line; std::getline(text, line);) {
+            const std::string level = line.substr(5, 3);
+            if (line.starts_with("FAIL 1-") && (lines.empty() || lines.back() != level)) {
+                lines.push_back(level);
+            }
+        }
+        return lines;
+    };
+    // The secret on the way South from the dust, and no way round the dust.
+    const char* kRoom =
+        ". . . . . . .\n"
+        "# # # # # # #\n"
+        "# r . d . . #\n"
+        "# . . . . . #\n"
+        "# . . %c . . #\n"
+        "# . . . . . #\n"
+        "# . # . . R #\n"
+        "# # # # # # #\n";
+    char good[256];
+    std::snprintf(good, sizeof good, kRoom, '*');
+    write("02.xml", ParseBoard(good));
+    // No secret at all.
+    write("03.xml", Board("# # # # # # #\n# r . d . . #\n# . . . . R #\n# # # # # # #\n"));
+    EXPECT_EQ(failures(), (std::vector<std::string>{"1-3"}));
+
+    // The secret found before the dust: the tutorial's move South would find nothing.
+    write("02.xml", ParseBoard(". . . . . . .\n"
+                               "# # # # # # #\n"
+                               "# r . d . . #\n"
+                               "# * . . . . #\n"
+                               "# . . . . . #\n"
+                               "# . . . . . #\n"
+                               "# . # . . R #\n"
+                               "# # # # # # #\n"));
+    EXPECT_EQ(failures(), (std::vector<std::string>{"1-3", "1-2"})) << "levels first, then the teaching";
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -78,3 +78,42 @@ TEST(ReplayTest, RefusesMalformedLevelsAndMoves) {
 }
 
 }  // namespace
+
+namespace {
+
+std::pair<int, int> PngSize(const std::vector<uint8_t>& png) {
+    auto word = [&](size_t at) {
+        return static_cast<int>(png[at]) << 24 | static_cast<int>(png[at + 1]) << 16 |
+               static_cast<int>(png[at + 2]) << 8 | static_cast<int>(png[at + 3]);
+    };
+    return png.size() > 24 ? std::make_pair(word(16), word(20)) : std::make_pair(0, 0);
+}
+
+TEST(ReplayTest, ASheetLaysTheBoardsOutInRowsAndSaysWhereEachIs) {
+    replay::SheetOptions one;
+    one.levels = {kLevel};
+    std::vector<uint8_t> single;
+    std::ostringstream ignored;
+    if (replay::DrawSheet(one, single, ignored).exitCode != 0) {
+        GTEST_SKIP() << "no offscreen renderer here";
+    }
+    const auto [oneW, oneH] = PngSize(single);
+    ASSERT_GT(oneW, 0);
+
+    replay::SheetOptions three = one;
+    three.levels = {kLevel, kLevel, kLevel};
+    three.labels = {"a", "b", "c"};
+    three.columns = 2;
+    std::vector<uint8_t> png;
+    std::ostringstream out;
+    ASSERT_EQ(replay::DrawSheet(three, png, out).exitCode, 0);
+    EXPECT_EQ(out.str(), "a: row 1, column 1\nb: row 1, column 2\nc: row 2, column 1\n");
+    // One board and its margins make one sheet; two across and two down make the other.
+    const int gap = 6;
+    EXPECT_EQ(PngSize(png), std::make_pair(2 * (oneW - gap) + gap, 2 * (oneH - gap) + gap));
+
+    three.levels[1] = "<tiles><tile";
+    EXPECT_EQ(replay::DrawSheet(three, png, out).exitCode, 2) << "a malformed level";
+}
+
+}  // namespace

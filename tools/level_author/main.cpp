@@ -1,10 +1,12 @@
 // level-author: solves levels, proposes boards and checks the campaign.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,12 +14,18 @@
 #include "board_text.h"
 #include "campaign.h"
 #include "search.h"
+#include "secrets.h"
 #include "solver.h"
 
 namespace fs = std::filesystem;
 using namespace level_author;
 
 namespace {
+
+/// The secret study solves one board a free cell; the machine is shared, so it takes a few cores.
+constexpr unsigned kSecretThreads = 4;
+/// A dust piece added for a perfect result of its own costs at most this many moves more.
+constexpr int kDustDetour = 3;
 
 constexpr const char* kUsage =
     "usage: level-author COMMAND ...\n"
@@ -28,6 +36,13 @@ constexpr const char* kUsage =
     "                                      without caring for dust and the secret\n"
     "  draw LEVEL...                       prints the board and its stored solution, move by move\n"
     "  import TEXT OUT.xml                 turns a board drawn as text into a solved level document\n"
+    "  secret [--write] [--max N] LEVEL... gives a level dust, a secret and a perfect result longer\n"
+    "                                      than its quickest way: dust where the solution stops,\n"
+    "                                      the secret tried on every free cell, shows what each\n"
+    "                                      costs and picks one: a real detour beyond the dust, at\n"
+    "                                      most N moves (default: the chapter's upper figure, read\n"
+    "                                      from the level's folder); --write puts it and its\n"
+    "                                      solution in\n"
     "  check DIR                           replays every stored solution of the campaign folder on\n"
     "                                      the real board and checks the chapters' rules\n"
     "  generate --chapter N --moves A:B [--count K] [--seed S] [--tries T] [--frame] --out DIR\n"
@@ -159,6 +174,131 @@ int Import(const std::vector<std::string>& args) {
     return 0;
 }
 
+bool HasType(const puzzle::LevelDocument& level, puzzle::TileType type) {
+    return std::any_of(level.tiles.begin(), level.tiles.end(),
+                       [type](const puzzle::LevelTile& t) { return t.type == type; });
+}
+
+/// Stores the moves when the real board ends them solved with all dust and the secret.
+bool StorePerfect(puzzle::LevelDocument& level, const std::vector<Move>& moves, std::string& why) {
+    if (!StoreSolution(level, moves, &why)) {
+        return false;
+    }
+    if (!level.solution->allSecretFound || !level.solution->allDustCleared) {
+        why = "the real board leaves dust or the secret";
+        return false;
+    }
+    return true;
+}
+
+/// Gives one level its dust, its secret and a perfect result of its own, as far as it can;
+/// prints what it did. False when the level is left without a perfect stored solution.
+bool MakePerfect(const std::string& file, puzzle::LevelDocument& level, int most) {
+    std::string why;
+    if (!HasType(level, puzzle::TileType::Dust)) {
+        const std::vector<puzzle::Position> quiet = QuietDustCells(level);
+        if (!quiet.empty()) {
+            level = WithDustAt(level, quiet.front());
+            std::printf("%s: dust on %d,%d, where the solution stops anyway\n", file.c_str(), quiet.front().x,
+                        quiet.front().y);
+        }
+    }
+    SolveOptions plainOptions;
+    plainOptions.wantDust = plainOptions.wantSecret = false;
+    const Solution plain = level_author::Solve(level, plainOptions);
+    if (!HasType(level, puzzle::TileType::Star)) {
+        const SecretStudy study = StudySecrets(level, most, static_cast<int>(kSecretThreads));
+        std::printf("%s: plain %zu, with the dust %zu moves\n", file.c_str(), study.plain.moves.size(),
+                    study.dustOnly.moves.size());
+        std::map<size_t, std::string> byLength;
+        for (const SecretOption& o : study.options) {
+            byLength[o.full.moves.size()] += " " + std::to_string(o.cell.x) + "," + std::to_string(o.cell.y);
+        }
+        for (const auto& [n, cells] : byLength) {
+            std::printf("  %zu moves:%s\n", n, cells.c_str());
+        }
+        const int pick = PickSecret(level, study, most);
+        if (pick < 0) {
+            std::printf("  no cell fits\n");
+            return false;
+        }
+        const SecretOption& o = study.options[static_cast<size_t>(pick)];
+        puzzle::LevelDocument placed = WithSecretAt(level, o.cell);
+        if (!StorePerfect(placed, o.full.moves, why)) {
+            std::printf("  %d,%d refused by the real board: %s\n", o.cell.x, o.cell.y, why.c_str());
+            return false;
+        }
+        level = placed;
+        std::printf("  secret on %d,%d: %zu moves\n", o.cell.x, o.cell.y, o.full.moves.size());
+    } else {
+        const Solution s = level_author::Solve(level);
+        if (!s.found || !StorePerfect(level, s.moves, why)) {
+            std::printf("%s: no perfect solution %s\n", file.c_str(), why.c_str());
+            return false;
+        }
+        std::printf("%s: keeps its secret: %zu moves, plain %zu\n", file.c_str(), s.moves.size(),
+                    plain.moves.size());
+    }
+    const bool noDust = !HasType(level, puzzle::TileType::Dust);
+    if (noDust || (plain.found && level.solution->steps.size() <= plain.moves.size())) {
+        // No puzzle of its own yet (or no dust at all): a further dust piece off the way.
+        const auto dust = DetourDust(level, most, kDustDetour, static_cast<int>(kSecretThreads));
+        if (!dust) {
+            std::printf("  no dust piece makes the perfect result longer than the quickest way\n");
+            return !noDust;
+        }
+        puzzle::LevelDocument dusty = WithDustAt(level, dust->cell);
+        if (!StorePerfect(dusty, dust->full.moves, why)) {
+            std::printf("  dust on %d,%d refused by the real board: %s\n", dust->cell.x, dust->cell.y,
+                        why.c_str());
+            return !noDust;
+        }
+        level = dusty;
+        std::printf("  dust on %d,%d: %zu moves\n", dust->cell.x, dust->cell.y, dust->full.moves.size());
+    }
+    std::printf("  %s\n", MovesLine(MovesOf(*level.solution)).c_str());
+    return true;
+}
+
+int PlaceSecret(const std::vector<std::string>& args) {
+    bool write = false;
+    int maxMoves = 0;
+    std::vector<std::string> files;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--write") {
+            write = true;
+        } else if (args[i] == "--max" && i + 1 < args.size()) {
+            maxMoves = std::stoi(args[++i]);
+        } else if (!args[i].empty() && args[i][0] == '-') {
+            return Usage("unknown option " + args[i]);
+        } else {
+            files.push_back(args[i]);
+        }
+    }
+    if (files.empty()) {
+        return Usage("secret needs a level");
+    }
+    int status = 0;
+    for (const std::string& file : files) {
+        puzzle::LevelDocument level = LoadLevel(file);
+        int most = maxMoves;
+        if (most == 0) {
+            const std::string folder = fs::path(file).parent_path().filename().string();
+            const int chapter =
+                folder.size() == 1 && folder[0] >= '1' && folder[0] <= '5' ? folder[0] - '0' : 0;
+            most = chapter > 0 ? RangeOf(chapter).maxMoves : SolveOptions{}.maxMoves;
+        }
+        if (!MakePerfect(file, level, most)) {
+            status = 1;
+            continue;
+        }
+        if (write) {
+            WriteFile(file, LevelText(level));
+        }
+    }
+    return status;
+}
+
 int Check(const std::vector<std::string>& args) {
     if (args.size() != 1) {
         return Usage("check needs the campaign folder");
@@ -248,6 +388,9 @@ int main(int argc, char** argv) {
         }
         if (command == "import") {
             return Import(args);
+        }
+        if (command == "secret") {
+            return PlaceSecret(args);
         }
         if (command == "check") {
             return Check(args);

@@ -50,7 +50,8 @@ Solution Solve(const puzzle::LevelDocument& level, const SolveOptions& options) 
                     Sim child = sim;
                     child.Move(cells[s], d);
                     out.steps += child.StepsRun() - sim.StepsRun();
-                    if (child.Failed() || (child.Solved() && !Reached(child, options))) {
+                    if (child.Failed() || (child.Solved() && !Reached(child, options)) ||
+                        (options.avoidDust && child.DustLeft() < sim.DustLeft())) {
                         continue;
                     }
                     auto [it, added] = seen.emplace(child.Key(), static_cast<int>(nodes.size()));
@@ -120,8 +121,11 @@ std::string Replay::Describe() const {
     return "solved dust=" + std::to_string(dust) + " secret=" + (secret ? "1" : "0");
 }
 
-Replay ReplayOnBoard(const puzzle::LevelDocument& level, const std::vector<Move>& moves) {
-    puzzle::HeadlessBoard board(level);
+Replay ReplayOnBoard(const puzzle::LevelDocument& level, const std::vector<Move>& moves, BoardRun run) {
+    puzzle::HeadlessBoard::Options options;
+    options.console = run.console;
+    options.fixedStep = 1.0f / static_cast<float>(run.fps);
+    puzzle::HeadlessBoard board(level, options);
     board.RunUntilRest();
     Replay r;
     for (size_t i = 0; i < moves.size() && !board.Solved() && !board.Failed(); ++i) {
@@ -137,6 +141,21 @@ Replay ReplayOnBoard(const puzzle::LevelDocument& level, const std::vector<Move>
     r.dust = state.dust;
     r.secret = state.secret;
     return r;
+}
+
+std::vector<puzzle::HeadlessBoard::Result> StatesOnBoard(const puzzle::LevelDocument& level,
+                                                         const std::vector<Move>& moves) {
+    puzzle::HeadlessBoard board(level);
+    board.RunUntilRest();
+    std::vector<puzzle::HeadlessBoard::Result> states;
+    for (const Move& m : moves) {
+        if (board.Solved() || board.Failed() || !board.Move(m.cell, m.direction)) {
+            break;
+        }
+        board.RunUntilRest();
+        states.push_back(board.State());
+    }
+    return states;
 }
 
 std::vector<Move> MovesOf(const puzzle::ValidationData& record) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "puzzle/board/headless_board.h"
 #include "puzzle/level/level_document.h"
 
 namespace level_author {
@@ -25,6 +26,9 @@ struct SolveOptions {
     bool wantSecret = true;
     int maxMoves = 60;
     int64_t maxStates = 3'000'000;
+    /// Leaves out every move that cleans a dust piece: whether the level can be solved without
+    /// ever stopping on dust.
+    bool avoidDust = false;
 };
 
 struct Solution {
@@ -57,7 +61,17 @@ struct Replay {
     std::string Describe() const;
 };
 
-Replay ReplayOnBoard(const puzzle::LevelDocument& level, const std::vector<Move>& moves);
+/// How the real board is run: the edition and the frame rate.
+struct BoardRun {
+    bool console = false;
+    int fps = 60;
+};
+
+Replay ReplayOnBoard(const puzzle::LevelDocument& level, const std::vector<Move>& moves, BoardRun run = {});
+
+/// The real board after each move: element i is the state once move i has come to rest.
+std::vector<puzzle::HeadlessBoard::Result> StatesOnBoard(const puzzle::LevelDocument& level,
+                                                         const std::vector<Move>& moves);
 
 /// The moves of a stored solution.
 std::vector<Move> MovesOf(const puzzle::ValidationData& record);

@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: replay [--console] [--fps 30|60] LEVEL.xml [MOVE...]\n"
+    "       replay --sheet OUT.png LEVEL.xml...\n"
     "\n"
     "Plays moves on the game's real board on the headless host and prints one line after each:\n"
     "the soaps, rolls, brushes, dust left and whether the secret was found, or 'solved' or\n"
@@ -22,6 +23,8 @@ constexpr const char* kUsage =
     "\n"
     "  --console   the console edition, whose board is turned\n"
     "  --fps N     frames a second, 30 or 60 (default 60)\n"
+    "  --sheet OUT.png  draws every level's board, as the game shows it once its opening\n"
+    "              has ended, on one contact sheet, ten to a row, and prints each one's place\n"
     "  --help      this text\n";
 
 int Usage(const std::string& problem) {
@@ -29,9 +32,51 @@ int Usage(const std::string& problem) {
     return 2;
 }
 
+bool ReadText(const std::string& path, std::string& text) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return false;
+    }
+    std::ostringstream s;
+    s << file.rdbuf();
+    text = s.str();
+    return text.size() <= puzzle::kMaxLevelBytes;
+}
+
+int Sheet(int argc, char** argv) {
+    if (argc < 4) {
+        return Usage("--sheet needs a picture to write and levels");
+    }
+    replay::SheetOptions options;
+    for (int i = 3; i < argc; ++i) {
+        std::string text;
+        if (!ReadText(argv[i], text)) {
+            return Usage(std::string("cannot read ") + argv[i]);
+        }
+        options.levels.push_back(text);
+        options.labels.push_back(argv[i]);
+    }
+    std::vector<uint8_t> png;
+    const replay::Outcome outcome = replay::DrawSheet(options, png, std::cout);
+    if (outcome.exitCode != 0) {
+        std::fprintf(stderr, "replay: %s\n", outcome.error.c_str());
+        return outcome.exitCode;
+    }
+    std::ofstream out(argv[2], std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    if (!out) {
+        std::fprintf(stderr, "replay: cannot write %s\n", argv[2]);
+        return 2;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "--sheet") {
+        return Sheet(argc, argv);
+    }
     replay::Options options;
     std::string levelPath;
     for (int i = 1; i < argc; ++i) {

@@ -1,8 +1,10 @@
 #include "replay.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 
+#include "host/common/png_write.h"
 #include "host/headless/headless_host.h"
 #include "puzzle/level/level_document.h"
 #include "puzzle/pieces/brush.h"
@@ -23,6 +25,12 @@ using puzzle::Position;
 /// game time; a move is given up after a minute.
 constexpr double kStill = 2.0;
 constexpr double kMostPerMove = 60.0;
+/// The sheet waits at most this long for a board's opening, then a little for it to settle.
+constexpr int kOpeningFrames = 60 * 20;
+constexpr int kSettleFrames = 30;
+/// Pixels between the boards of a sheet, and their colour.
+constexpr int kGap = 6;
+constexpr uint8_t kBackground = 255;
 
 bool ReadInt(std::string_view text, int& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -192,6 +200,80 @@ Outcome Run(const Options& options, std::ostream& out) {
     Position::SetTurned(false);
     Position::SetOffset(puzzle::kPhoneBoardOrigin);
     return outcome;
+}
+
+Outcome DrawSheet(const SheetOptions& options, std::vector<uint8_t>& png, std::ostream& out) {
+    std::vector<platform::Image> boards;
+    for (size_t i = 0; i < options.levels.size(); ++i) {
+        auto parsed = puzzle::LevelDocument::Parse(options.levels[i]);
+        if (!parsed) {
+            return {2, "malformed level: " + parsed.error};
+        }
+        host::HeadlessOptions hostOptions;
+        hostOptions.contentDir = options.contentDir;
+        host::HeadlessHost host(hostOptions);
+        Position::SetTurned(false);
+        Position::SetOffset(puzzle::kPhoneBoardOrigin);
+        puzzle::PlayBoard made = puzzle::BuildPlayBoard(host.GetScene(), true);
+        host.GetScene().Wire();
+        host.Step(1);
+        made.playfield->LoadFromCloud("sheet", &*parsed.document, "", 0);
+        made.playfield->Play(true);
+        host.StepUntil([&] { return !made.playfield->IsOpening(); }, kOpeningFrames);
+        host.Step(kSettleFrames);
+        boards.push_back(host.Picture());
+        if (boards.back().rgba.empty()) {
+            return {2, "the renderer drew nothing (no offscreen context or no content)"};
+        }
+        const int column = static_cast<int>(i) % options.columns;
+        const int row = static_cast<int>(i) / options.columns;
+        out << (i < options.labels.size() ? options.labels[i] : std::to_string(i + 1)) << ": row " << row + 1
+            << ", column " << column + 1 << "\n";
+    }
+    if (boards.empty()) {
+        return {2, "no levels"};
+    }
+    const int shrink = std::max(1, options.shrink);
+    const int cellW = boards[0].width / shrink;
+    const int cellH = boards[0].height / shrink;
+    const int columns = std::min(options.columns, static_cast<int>(boards.size()));
+    const int rows = (static_cast<int>(boards.size()) + options.columns - 1) / options.columns;
+    platform::Image sheet;
+    sheet.width = columns * (cellW + kGap) + kGap;
+    sheet.height = rows * (cellH + kGap) + kGap;
+    sheet.rgba.assign(static_cast<size_t>(sheet.width) * sheet.height * 4, kBackground);
+    for (size_t i = 0; i < boards.size(); ++i) {
+        const platform::Image& b = boards[i];
+        const int left = kGap + static_cast<int>(i % options.columns) * (cellW + kGap);
+        const int top = kGap + static_cast<int>(i / options.columns) * (cellH + kGap);
+        for (int y = 0; y < cellH && y * shrink < b.height; ++y) {
+            for (int x = 0; x < cellW && x * shrink < b.width; ++x) {
+                // The mean of the block keeps thin lines from vanishing.
+                int sum[4] = {0, 0, 0, 0};
+                int n = 0;
+                for (int dy = 0; dy < shrink && y * shrink + dy < b.height; ++dy) {
+                    for (int dx = 0; dx < shrink && x * shrink + dx < b.width; ++dx) {
+                        const size_t at =
+                            (static_cast<size_t>(y * shrink + dy) * b.width + x * shrink + dx) * 4;
+                        for (int k = 0; k < 4; ++k) {
+                            sum[k] += b.rgba[at + k];
+                        }
+                        ++n;
+                    }
+                }
+                const size_t to = (static_cast<size_t>(top + y) * sheet.width + left + x) * 4;
+                for (int k = 0; k < 4; ++k) {
+                    sheet.rgba[to + k] = static_cast<uint8_t>(sum[k] / n);
+                }
+            }
+        }
+        sheet.premultiplied = b.premultiplied;
+    }
+    png = host::EncodePng(sheet);
+    if (png.empty()) {
+        return {2, "the sheet could not be encoded"};
+    }
+    return {};
 }
 
 }  // namespace replay

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -39,5 +40,19 @@ struct Outcome {
 
 /// Plays the level on the real board on the headless host, one line to `out` after each move.
 Outcome Run(const Options& options, std::ostream& out);
+
+/// A contact sheet: each level's board as the game draws it once its opening has ended, through
+/// the real renderer and art, shrunk and laid out `columns` to a row in the order given.
+struct SheetOptions {
+    std::vector<std::string> levels;  ///< the level documents' texts
+    std::vector<std::string> labels;  ///< written to `out` with each level's place on the sheet
+    std::string contentDir;
+    int columns = 10;
+    /// Every this many pixels of a board across and down make one pixel of the sheet.
+    int shrink = 3;
+};
+/// The sheet as PNG bytes; an outcome with exit code 2 when a level is malformed or nothing could
+/// be drawn.
+Outcome DrawSheet(const SheetOptions& options, std::vector<uint8_t>& png, std::ostream& out);
 
 }  // namespace replay

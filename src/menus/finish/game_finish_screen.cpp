@@ -1,9 +1,11 @@
 #include "menus/finish/game_finish_screen.h"
 
 #include "menus/common/sounds.h"
+#include "menus/finish/finish_buttons.h"
 #include "shell/game/ad_hooks.h"
 #include "shell/game/game.h"
 #include "shell/profile/player_profile.h"
+#include "shell/services/notification_popup.h"
 
 namespace menus {
 namespace {
@@ -145,6 +147,43 @@ void GameFinishScreen::Hide() {
 bool GameFinishScreen::CampaignFinishShown(int animIdx) const {
     auto* result = campaignFinishScreen.Get();
     return result != nullptr && result->Object().ActiveInHierarchy() && result->animIdx >= animIdx;
+}
+
+namespace {
+/// Presses the first way-on button of type `T` below `screen` when the screen shows.
+template <class T>
+bool PressIn(const platform::Component* screen) {
+    if (screen == nullptr || !screen->Object().ActiveInHierarchy()) {
+        return false;
+    }
+    T* button = screen->Object().GetInChildrenFirst<T>();
+    if (button == nullptr) {
+        return false;
+    }
+    button->OnRelease();
+    return true;
+}
+}  // namespace
+
+bool GameFinishScreen::ClosePrompt() {
+    if (RatePopup* rate = ratepopup.Get(); rate != nullptr && rate->Object().ActiveInHierarchy()) {
+        // The rating prompt's back button is its "not now": it goes on to the next level.
+        if (shell::ButtonScript* back = rate->backButton.Get();
+            back != nullptr && back->GetDelegate() != nullptr) {
+            back->GetDelegate()->OnRelease();
+            return true;
+        }
+        return PressIn<RatepopupCloseButton>(rate);
+    }
+    if (shell::View* prompt = notificationPopup.Get();
+        prompt != nullptr && prompt->Object().ActiveInHierarchy()) {
+        if (auto* popup = prompt->Object().GetInChildrenFirst<shell::NotificationPopup>()) {
+            popup->OnNo();
+            return true;
+        }
+    }
+    return PressIn<ChapterFinishNextButton>(chapterFinishScreen.Get()) ||
+           PressIn<GameDoneMenuButton>(gameDoneScreen.Get());
 }
 
 void GameFinishScreen::SetCampaignLevel(const std::string& /*fileName*/) {

@@ -89,6 +89,7 @@ public:
     void SetStars(bool secretFound, std::vector<bool> cleaned);
     void ShowCloudFinished(bool solved, bool secretFound, std::span<puzzle::Dust* const> dusts) override;
     bool CampaignFinishShown(int animIdx) const override;
+    bool ClosePrompt() override;
     void ShowRate();
     void HideRate();
     void ShowNotification();

@@ -48,6 +48,9 @@ public:
     virtual void ShowHelpShop() = 0;
     /// The campaign result shows and its tally has reached this stage (2: all shown).
     virtual bool CampaignFinishShown(int animIdx) const = 0;
+    /// Closes the prompt or ending card the host shows (rating or notification prompt, chapter or
+    /// campaign completed) as its own way-on button does; false when none shows.
+    virtual bool ClosePrompt() = 0;
 };
 
 /// The result of a test play of an own level.

@@ -48,18 +48,10 @@ platform::Task RoboPlay::Run() {
     currentChapter = shell_links::Loaded()->selectedChapter;
     currentLevel = shell_links::Loaded()->selectedLevel;
     co_await platform::WaitSeconds{kSettle};
-    for (;;) {
-        if (currentChapter >= kChapters) {
-            Log("DONE");
-            co_return;
-        }
-        if (currentLevel >= kLevels) {
-            ++currentChapter;
-            continue;
-        }
+    // Through the chapter it starts in and every one after it, to the campaign's last level.
+    while (currentChapter < kChapters) {
         while (currentLevel < kLevels) {
-            Playfield* board = playfield.Get();
-            if (board == nullptr) {
+            if (!playfield) {
                 co_return;
             }
             Log("Wait to finish fade");
@@ -99,7 +91,8 @@ platform::Task RoboPlay::Run() {
                     }
                 }
                 if (soap != nullptr) {
-                    // The record holds board directions; the move takes the player's.
+                    // The record holds board directions; the move takes the player's, which the
+                    // console's turned board turns.
                     playfield->MoveSoap(*soap, Position::Turned() ? TurnForConsole(direction) : direction);
                 }
                 co_await platform::NextFrame{};
@@ -111,14 +104,34 @@ platform::Task RoboPlay::Run() {
             }};
             Log("Soaps finished, waiting for next button");
             co_await platform::WaitSeconds{kNextButtonWait};
+            const int playedChapter = currentChapter;
+            const int playedLevel = currentLevel;
             if (shell::Game* game = shell::Game::Shared(); game != nullptr && !game->AskForRate()) {
                 game->NextCampaignLevel();
             }
             Log(platform::Format("DONE chapter: {0} currentLevel: {1}", currentChapter, currentLevel));
+            if (playedChapter == kChapters - 1 && playedLevel == kLevels - 1) {
+                break;  // the campaign's last level: nothing follows it
+            }
+            // A prompt shown instead goes on to the next level once closed; then the next level
+            // must have loaded before it is played.
+            const int nextChapter = playedLevel + 1 < kLevels ? playedChapter : playedChapter + 1;
+            const int nextLevel = playedLevel + 1 < kLevels ? playedLevel + 1 : 0;
+            while (!shell_links::IsCampaignLevel(nextChapter, nextLevel)) {
+                co_await platform::WaitSeconds{kPopupWait};
+                if (playfield && playfield->gameFinishScreen && playfield->gameFinishScreen->ClosePrompt()) {
+                    Log("Closed a prompt");
+                }
+                if (!playfield) {
+                    co_return;
+                }
+            }
             ++currentLevel;
         }
         ++currentChapter;
+        currentLevel = 0;
     }
+    Log("DONE");
 }
 
 }  // namespace puzzle
