@@ -128,6 +128,26 @@ void IntroAndFirstLevels(driver::GameDriver& game, Walker& walk) {
     walk.Shot("level-1-3");
 }
 
+void Shops(driver::GameDriver& game, Walker& walk) {
+    // Help costs more secrets than the first levels give, so the secrets shop offers five for a
+    // video; the help shop behind it then shows them, and the help itself comes for a video.
+    walk.Tap("button_help", "in the level");
+    walk.Run(1);
+    walk.Shot("level-1-3-help-shop");
+    walk.Tap("button_help_secrets.xml", "on the help shop");
+    walk.Run(1);
+    walk.Shot("level-1-3-secrets-shop");
+    walk.Tap("button_secrets_watch.xml", "on the secrets shop");
+    walk.Run(1);
+    walk.Tap("button_close.xml", "on the secrets shop");
+    walk.Run(1);
+    walk.Shot("level-1-3-help-shop-five-more");
+    walk.Tap("button_help_watch.xml", "on the help shop");
+    walk.Run(2);
+    walk.Check(game.Game().IsHelpBought(), "the help shop's video did not buy the help");
+    walk.Shot("level-1-3-help");
+}
+
 void LevelSelect(driver::GameDriver& game, Walker& walk) {
     walk.Tap("button_back", "in the level");
     walk.Run(3);
@@ -140,6 +160,12 @@ void LevelSelect(driver::GameDriver& game, Walker& walk) {
     walk.Run(1);
     walk.Shot("level-select-skip-level");
     walk.Tap("button_close.xml", "on the skip-a-level popup");
+    walk.Run(1);
+    // The secrets counter's bubble opens the secrets shop over the level select.
+    walk.Tap("secretsShop", "on the level select");
+    walk.Run(1);
+    walk.Shot("level-select-secrets-shop");
+    walk.Tap("button_close.xml", "on the secrets shop");
     walk.Run(1);
     // A fling to the next page, a locked chapter.
     game.Drag(middle + glm::vec3(20, 0, 0), middle - glm::vec3(20, 0, 0));
@@ -220,10 +246,13 @@ std::string Walk(const Options& options, std::vector<std::string>& saved) {
     if (!game.Error().empty()) {
         return game.Error();
     }
+    // Every advert network has an advert for the shops.
+    game.Host().engineAdverts.fill = host::AdFill::Ready;
     Walker walk(game, options, saved);
     MainMenuAndOptions(game, walk);
     Editor(game, walk);
     IntroAndFirstLevels(game, walk);
+    Shops(game, walk);
     LevelSelect(game, walk);
     return walk.Failed();
 }

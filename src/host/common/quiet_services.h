@@ -13,17 +13,20 @@ namespace host {
 class NoBannerNetwork final : public platform::BannerNetwork {
 public:
     void Initialise(const std::string&) override {}
+    void CreateBanner(Position, const std::string&) override {}
     void ShowBanner(Position) override {}
     void HideBanner(Position) override {}
-    void LoadInterstitial() override {}
+    void LoadInterstitial(const std::string&) override {}
     bool InterstitialReady() const override { return false; }
     void ShowInterstitial() override {}
     void OnInterstitialClosed(std::function<void()>) override {}
+    void OnInterstitialLoaded(std::function<void()>) override {}
+    void OnInterstitialFailedToLoad(std::function<void()>) override {}
 };
 
 class NoInterstitialNetwork final : public platform::InterstitialNetwork {
 public:
-    void Initialise(const std::string&) override {}
+    void Initialise(const std::string&, const std::string&) override {}
     void Cache(const std::string&) override {}
     bool IsCached(const std::string&) const override { return false; }
     void Show(const std::string&) override {}
@@ -34,7 +37,7 @@ public:
 
 class NoVideoNetwork final : public platform::VideoNetwork {
 public:
-    void Initialise(const std::string&) override {}
+    void Initialise(const std::string&, const std::vector<std::string>&) override {}
     void Load(const std::string&) override {}
     bool IsAvailable(const std::string&) const override { return false; }
     void Play(const std::string&) override {}
@@ -93,13 +96,15 @@ public:
     std::string systemLanguage;
     std::string deviceId;
     bool console = false;
+    /// Tests may pretend to be another platform (the advert settings differ by platform).
+    std::string platformName = "Linux";
     /// A debug build switches analytics off; tests may play either kind of build.
     bool debugBuild = kDebugBuild;
 
     int MaxTextureSize() const override { return maxTextureSize; }
     std::string SystemLanguage() const override { return systemLanguage; }
     std::string DeviceId() const override { return deviceId; }
-    std::string PlatformName() const override { return "Linux"; }
+    std::string PlatformName() const override { return platformName; }
     bool IsDebugBuild() const override { return debugBuild; }
 
 #ifdef KEL_DEBUG_BUILD

@@ -20,6 +20,7 @@
 #include "host/common/quiet_services.h"
 #include "host/common/remote_settings_file.h"
 #include "host/desktop/desktop_services.h"
+#include "host/desktop/house_adverts.h"
 #include "host/desktop/link_channel.h"
 #include "host/desktop/mixer_audio.h"
 #include "host/desktop/sdl_input.h"
@@ -188,10 +189,7 @@ int RunDesktop(const platform::LaunchOptions& launch, const GameScenes& scenes) 
     FileRemoteSettings remoteSettings(files, &log);
     LocalConsoleAccount consoleAccount;
     CurlHttp http;
-    NoBannerNetwork banners;
-    NoInterstitialNetwork interstitials;
-    NoVideoNetwork videos;
-    NoEngineAdverts engineAdverts;
+    HouseAdverts adverts;
     RendererGraphics graphics([&renderer] { return renderer.get(); }, files);
     MixerAudio audio(log);
 
@@ -209,10 +207,10 @@ int RunDesktop(const platform::LaunchOptions& launch, const GameScenes& scenes) 
     services.remoteSettings = &remoteSettings;
     services.consoleAccount = &consoleAccount;
     services.http = &http;
-    services.bannerNetwork = &banners;
-    services.interstitialNetwork = &interstitials;
-    services.videoNetwork = &videos;
-    services.engineAdverts = &engineAdverts;
+    services.bannerNetwork = &adverts.Banners();
+    services.interstitialNetwork = &adverts.Interstitials();
+    services.videoNetwork = &adverts.Videos();
+    services.engineAdverts = &adverts.Engine();
     services.graphics = &graphics;
 
     const uint32_t seed = static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -301,6 +299,15 @@ int RunDesktop(const platform::LaunchOptions& launch, const GameScenes& scenes) 
                     continue;  // while the keyboard is open, keys reach nothing else
                 }
             }
+            if (adverts.Showing() &&
+                (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEMOTION ||
+                 e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP || e.type == SDL_FINGERMOTION)) {
+                // A house advert covers the game: its taps are the advert's.
+                if (e.type == SDL_MOUSEBUTTONUP) {
+                    adverts.Tap(at, picture);
+                }
+                continue;
+            }
             input.Handle(e, at, keyboard.Capturing());
         }
         if (quitSignal) {
@@ -323,6 +330,7 @@ int RunDesktop(const platform::LaunchOptions& launch, const GameScenes& scenes) 
         last = now;
         remoteSettings.Poll();
         http.Poll();
+        adverts.Update(frameTime);
         phone.Update(frameTime);
         for (platform::Camera* camera : scene->Cameras()) {
             camera->SetPixelSize(picture.width, picture.height);
@@ -331,6 +339,7 @@ int RunDesktop(const platform::LaunchOptions& launch, const GameScenes& scenes) 
             renderer->ResetStats();
             renderer->Fill(PixelRect{0, 0, drawableWidth, drawableHeight}, kBars);
             renderer->DrawScene(*scene, picture);
+            adverts.Draw(*renderer, picture);
             if (!phone.Notice().empty()) {
                 DrawNotice(*renderer, phone.Notice(), picture, overlayVertices, overlayIndices);
             }

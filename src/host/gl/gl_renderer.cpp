@@ -357,7 +357,7 @@ void GlRenderer::DrawCamera(const platform::Scene& scene, const platform::Camera
 }
 
 void GlRenderer::DrawPixels(const std::vector<DrawVertex>& vertices, const std::vector<uint32_t>& indices,
-                            const PixelRect& picture) {
+                            const PixelRect& picture, platform::Texture* texture) {
     if (vertices.empty() || indices.empty()) {
         return;
     }
@@ -378,7 +378,7 @@ void GlRenderer::DrawPixels(const std::vector<DrawVertex>& vertices, const std::
     glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(projection));
     glUniform1i(program.texture, 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, white_);
+    Bind(texture);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
     ++stats_.drawCalls;
     glBindVertexArray(0);

@@ -52,9 +52,10 @@ public:
     bool ReadBack(const platform::Scene& scene, const platform::Camera* camera, int width, int height,
                   platform::Image& out);
 
-    /// Draws untextured triangles given in pixels of `picture` over what is there (overlays).
+    /// Draws triangles given in pixels of `picture` over what is there (overlays), untextured or
+    /// sampling a premultiplied texture.
     void DrawPixels(const std::vector<DrawVertex>& vertices, const std::vector<uint32_t>& indices,
-                    const PixelRect& picture);
+                    const PixelRect& picture, platform::Texture* texture = nullptr);
 
     const RenderStats& Stats() const { return stats_; }
     void ResetStats() { stats_ = RenderStats(); }

@@ -69,6 +69,10 @@ void HeadlessHost::Step(int frames, float dt) {
         input.BeginFrame(NextFrame());
         remoteSettings->Poll();
         http.Poll();
+        bannerNetwork.Poll();
+        interstitialNetwork.Poll();
+        videoNetwork.Poll();
+        engineAdverts.Poll();
         SetCameraSizes();
         scene_->RunFrame(frameTime);
         audio_.Update(*scene_);

@@ -10,6 +10,7 @@
 #include "host/common/silent_audio.h"
 #include "host/headless/memory_files.h"
 #include "host/headless/recording_services.h"
+#include "host/headless/scripted_adverts.h"
 #include "host/headless/scripted_input.h"
 #include "platform/device/launch.h"
 #include "platform/device/services.h"
@@ -95,10 +96,11 @@ public:
     RecordingAnalytics analytics;
     RecordingHttp http;
     LocalConsoleAccount consoleAccount;
-    NoBannerNetwork bannerNetwork;
-    NoInterstitialNetwork interstitialNetwork;
-    NoVideoNetwork videoNetwork;
-    NoEngineAdverts engineAdverts;
+    // The advert networks: empty until a test gives them a fill.
+    ScriptedBannerNetwork bannerNetwork;
+    ScriptedInterstitialNetwork interstitialNetwork;
+    ScriptedVideoNetwork videoNetwork;
+    ScriptedEngineAdverts engineAdverts;
     std::unique_ptr<FileRemoteSettings> remoteSettings;
     std::unique_ptr<FilePreferences> preferences;
 

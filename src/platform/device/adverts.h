@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -11,20 +12,25 @@ public:
     enum class Position { Top, Bottom };
     virtual ~BannerNetwork() = default;
     virtual void Initialise(const std::string& appId) = 0;
+    /// Makes the banner view of a position, of the standard banner size, and asks for its advert.
+    virtual void CreateBanner(Position position, const std::string& unitId) = 0;
     virtual void ShowBanner(Position position) = 0;
     virtual void HideBanner(Position position) = 0;
-    virtual void LoadInterstitial() = 0;
+    /// Asks for the one interstitial; its load ends in `OnInterstitialLoaded` or `...FailedToLoad`.
+    virtual void LoadInterstitial(const std::string& unitId) = 0;
     virtual bool InterstitialReady() const = 0;
     virtual void ShowInterstitial() = 0;
     /// Called when an interstitial closes.
     virtual void OnInterstitialClosed(std::function<void()> callback) = 0;
+    virtual void OnInterstitialLoaded(std::function<void()> callback) = 0;
+    virtual void OnInterstitialFailedToLoad(std::function<void()> callback) = 0;
 };
 
 /// A second interstitial network: cache, show, and events for cached, failed and closed.
 class InterstitialNetwork {
 public:
     virtual ~InterstitialNetwork() = default;
-    virtual void Initialise(const std::string& appId) = 0;
+    virtual void Initialise(const std::string& appId, const std::string& appSignature) = 0;
     virtual void Cache(const std::string& location) = 0;
     virtual bool IsCached(const std::string& location) const = 0;
     virtual void Show(const std::string& location) = 0;
@@ -37,7 +43,7 @@ public:
 class VideoNetwork {
 public:
     virtual ~VideoNetwork() = default;
-    virtual void Initialise(const std::string& appId) = 0;
+    virtual void Initialise(const std::string& appId, const std::vector<std::string>& placements) = 0;
     virtual void Load(const std::string& placement) = 0;
     virtual bool IsAvailable(const std::string& placement) const = 0;
     virtual void Play(const std::string& placement) = 0;

@@ -73,5 +73,7 @@ void BuildEditorLevels(PhoneParts& parts);
 void BuildEditorTutorial(PhoneParts& parts);
 /// The online levels; after the play screen, whose field and after-level host they use.
 void BuildCloud(PhoneParts& parts, const platform::LaunchOptions& options);
+/// The advertising manager and the shops, over the play screen and the level select built before.
+void BuildAdverts(PhoneParts& parts);
 
 }  // namespace scenes::phone

@@ -148,6 +148,7 @@ std::string BuildPhone(platform::Scene& scene, const platform::LaunchOptions& op
     phone::BuildEditorLevels(parts);
     phone::BuildEditorTutorial(parts);
     phone::BuildCloud(parts, options);
+    phone::BuildAdverts(parts);
 
     for (SceneObject* root : stageObject->Children()) {
         const int start = root == game.intro.Get() ? phone::kIntroOrders : phone::kScreenOrders;

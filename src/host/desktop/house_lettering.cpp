@@ -1,0 +1,96 @@
+#include "host/desktop/house_lettering.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+
+#include "platform/font/system_fonts.h"
+#include "platform/text/utf8.h"
+
+namespace host {
+
+namespace {
+constexpr int kMargin = 2;  // pixels of clear edge, so that scaled letters end softly
+}
+
+HouseLettering::HouseLettering() {
+    if (FT_Init_FreeType(&library_) != 0) {
+        library_ = nullptr;
+        return;
+    }
+    const auto faces = platform::ListSystemFaces();
+    auto face = platform::FindSystemFace(faces, "Comfortaa", "Bold");
+    if (!face) {
+        face = platform::DefaultSystemFace();
+    }
+    if (face && FT_New_Face(library_, face->file.c_str(), face->index, &face_) != 0) {
+        face_ = nullptr;
+    }
+}
+
+HouseLettering::~HouseLettering() {
+    kept_.clear();
+    if (face_ != nullptr) {
+        FT_Done_Face(face_);
+    }
+    if (library_ != nullptr) {
+        FT_Done_FreeType(library_);
+    }
+}
+
+platform::Texture* HouseLettering::Text(const std::string& text, int pixels) {
+    if (face_ == nullptr || text.empty() || pixels <= 0) {
+        return nullptr;
+    }
+    const auto key = std::make_pair(text, pixels);
+    if (auto it = kept_.find(key); it != kept_.end()) {
+        return it->second.get();
+    }
+    if (kept_.size() >= kKept) {
+        kept_.clear();  // a resized window asks for new sizes; the old ones are not drawn again
+    }
+    FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixels));
+    const std::u32string letters = platform::Utf8Decode(text);
+    const int ascent = static_cast<int>(face_->size->metrics.ascender >> 6);
+    const int descent = static_cast<int>(-(face_->size->metrics.descender >> 6));
+    int width = 0;
+    for (char32_t c : letters) {
+        if (FT_Load_Char(face_, c, FT_LOAD_DEFAULT) == 0) {
+            width += static_cast<int>(face_->glyph->advance.x >> 6);
+        }
+    }
+    platform::Image image;
+    image.width = width + 2 * kMargin;
+    image.height = ascent + descent + 2 * kMargin;
+    image.rgba.assign(static_cast<size_t>(image.width) * image.height * 4, 0);
+    image.premultiplied = true;
+    int pen = kMargin;
+    for (char32_t c : letters) {
+        if (FT_Load_Char(face_, c, FT_LOAD_RENDER) != 0) {
+            continue;
+        }
+        const FT_GlyphSlot g = face_->glyph;
+        const FT_Bitmap& b = g->bitmap;
+        for (unsigned row = 0; row < b.rows; ++row) {
+            for (unsigned col = 0; col < b.width; ++col) {
+                const int x = pen + g->bitmap_left + static_cast<int>(col);
+                const int y = kMargin + ascent - g->bitmap_top + static_cast<int>(row);
+                if (x < 0 || y < 0 || x >= image.width || y >= image.height) {
+                    continue;
+                }
+                const uint8_t a = b.buffer[row * b.pitch + col];
+                uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
+                const uint8_t v = std::max(p[3], a);
+                p[0] = p[1] = p[2] = p[3] = v;
+            }
+        }
+        pen += static_cast<int>(g->advance.x >> 6);
+    }
+    auto texture = std::make_unique<platform::Texture>("house text " + text, std::move(image), false);
+    platform::Texture* made = texture.get();
+    kept_[key] = std::move(texture);
+    return made;
+}
+
+}  // namespace host

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/render/texture.h"
+
+struct FT_LibraryRec_;
+struct FT_FaceRec_;
+
+namespace host {
+
+/// The house adverts' words, set in the game's round bold face (or the system's sans-serif when
+/// it is missing) as white pictures the overlay tints. Each text is drawn once at a size and kept.
+class HouseLettering {
+public:
+    HouseLettering();
+    ~HouseLettering();
+    HouseLettering(const HouseLettering&) = delete;
+    HouseLettering& operator=(const HouseLettering&) = delete;
+
+    /// The text at `pixels` pixels an em: white, premultiplied, a few pixels of margin; none when
+    /// no face could be opened.
+    platform::Texture* Text(const std::string& text, int pixels);
+
+private:
+    static constexpr size_t kKept = 64;
+
+    FT_LibraryRec_* library_ = nullptr;
+    FT_FaceRec_* face_ = nullptr;
+    std::map<std::pair<std::string, int>, std::unique_ptr<platform::Texture>> kept_;
+};
+
+}  // namespace host
