@@ -34,6 +34,13 @@ const std::set<std::string> kWrittenByCode = {
     "bubblesPopped",
     "versionText",
     "cloudLevelName",
+    "editorLevelName",
+    "levelName",
+    "renameText",
+    "editorResultName",
+    "nameText",
+    "dust_counter",
+    "shareLevelName",
     "cloud_segment_name",
     "cloud_card_name",
     "cloud_card_creator",
@@ -48,8 +55,8 @@ const std::set<std::string> kSameInEveryLanguage = {
 
 // Translated texts whose right word happens to be the English one.
 const std::set<std::pair<std::string, std::string>> kSameWordAsEnglish = {
-    {"popup_no", "Spanish"},
-    {"popup_no", "Italian"},
+    {"popup_no", "Spanish"}, {"popup_no", "Italian"}, {"name_ok", "Italian"},
+    {"name_ok", "French"},   {"name_ok", "German"},   {"name_ok", "Japanese"},
 };
 
 // The language table as the built content holds it, on a loader filled as the game fills it.

@@ -188,6 +188,60 @@ void LevelSelect(driver::GameDriver& game, Walker& walk) {
                "the level select's back button did not lead to the main menu");
 }
 
+/// A world point of the phone's stage (x to the right, y down from the top at -1136).
+glm::vec3 Stage(float x, float y) {
+    return {x * 0.1f, -y * 0.1f, 0.0f};
+}
+
+void Editor(driver::GameDriver& game, Walker& walk) {
+    walk.Tap("button_editor", "on the main menu");
+    walk.Run(3);
+    walk.Check(game.Shows(game.Game().editorLevels), "the editor button did not open the own levels");
+    walk.Shot("editor-levels-welcome");
+    walk.Tap("tutorialBubble", "on the own levels");
+    walk.Run(1.5f);
+    walk.Shot("editor-levels-new-level");
+    walk.Tap("button_new_level", "on the own levels");
+    walk.Run(3);
+    walk.Check(game.Shows(game.Game().editor), "the new-level button did not open the editor");
+    walk.Shot("editor-tutorial-drag");
+    // The tutorial's six pages in the editor, each closed by a tap on its bubble.
+    for (int page = 0; page < 6; ++page) {
+        walk.Tap("tutorialBubble", "in the editor");
+        walk.Run(1.2f);
+    }
+    // A soap dragged up from the shelf onto cell (1, 4); the piece floats above the finger.
+    glm::vec3 item{0};
+    if (platform::SceneObject* soapItem = game.Find("editor_item_soap"); soapItem != nullptr) {
+        item = soapItem->Position() * glm::vec3(1, 1, 0);
+    }
+    game.Drag(item, Stage(183.85f, -527));
+    walk.Run(1);
+    walk.Shot("editor-soap");
+    walk.Tap("button_test_play", "in the editor");
+    walk.Run(3);
+    walk.Check(game.Shows(game.Game().playfield), "the play button did not start a test play");
+    walk.Shot("editor-test-play");
+    walk.Check(game.Swipe(1, 4, puzzle::East), "the test play has no soap on (1, 4)");
+    walk.Run(6);
+    walk.Shot("editor-not-proven");
+    walk.Tap("button_back_editor.xml", "on the test play's result");
+    walk.Run(3);
+    walk.Check(game.Shows(game.Game().editor), "the result's back button did not return to the editor");
+    walk.Tap("button_back", "in the editor");
+    walk.Run(1);
+    walk.Shot("editor-keep-changes");
+    walk.Tap("button_yes.xml", "on the keep-your-changes box");
+    walk.Run(3);
+    walk.Check(game.Shows(game.Game().editorLevels), "saving did not return to the own levels");
+    walk.Shot("editor-levels-upload-hint");
+    walk.Tap("tutorialBubble", "on the own levels");
+    walk.Run(1.5f);
+    walk.Tap("button_back", "on the own levels");
+    walk.Run(3);
+    walk.Check(game.Shows(game.Game().mainMenu), "the own levels' back button did not lead to the main menu");
+}
+
 }  // namespace
 
 std::string Walk(const Options& options, std::vector<std::string>& saved) {
@@ -202,6 +256,7 @@ std::string Walk(const Options& options, std::vector<std::string>& saved) {
     game.Host().engineAdverts.fill = host::AdFill::Ready;
     Walker walk(game, options, saved);
     MainMenuAndOptions(game, walk);
+    Editor(game, walk);
     IntroAndFirstLevels(game, walk);
     Shops(game, walk);
     LevelSelect(game, walk);

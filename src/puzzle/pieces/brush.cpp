@@ -33,6 +33,7 @@ void Brush::SetPosition(const Position& cell) {
             g->actor->position = at;
             g->actor->nextPosition = at;
         }
+        g->Object().SetLocalPosition(Position::GetPostion(at));
     }
     position = cell;
     if (actor) {

@@ -286,8 +286,9 @@ void Playfield::LoadCampaign(const std::string& name, const LevelDocument* doc, 
 void Playfield::LoadEditor(const std::string& name, const LevelDocument* doc, const std::string& levelID,
                            int color) {
     shell::OwnLevels* own = shell_links::Game() != nullptr ? shell_links::Game()->GetEditorSave() : nullptr;
+    // An own level is known by its file name; callers that have no server id pass none.
     if (editorLevelName && own != nullptr) {
-        editorLevelName->SetText(own->GetLevelName(levelID));
+        editorLevelName->SetText(own->GetLevelName(levelID.empty() ? name : levelID));
     }
     validationInProgress = true;
     SetBGColor(color);

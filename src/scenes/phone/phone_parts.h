@@ -7,6 +7,19 @@
 #include "platform/scene/scene_object.h"
 #include "scenes/kit/scene_kit.h"
 
+namespace editor {
+class Editor;
+class EditorTutorialPopup;
+}  // namespace editor
+
+namespace puzzle {
+class Playfield;
+}
+
+namespace shell {
+class ButtonScript;
+}
+
 namespace menus {
 class NewLevelSelect;
 class OptionsMenu;
@@ -36,6 +49,13 @@ struct PhoneParts {
     menus::OptionsResetProgressYesButton* resetYes = nullptr;
     menus::NewLevelSelect* levelSelect = nullptr;
     menus::LevelSelectPopup* levelSelectPopup = nullptr;
+
+    // The editor's screens, for the tutorial that spans them.
+    editor::Editor* editor = nullptr;
+    puzzle::Playfield* editorBoard = nullptr;
+    editor::EditorTutorialPopup* editorBubble = nullptr;
+    editor::EditorTutorialPopup* listBubble = nullptr;
+    shell::ButtonScript* newLevelButton = nullptr;
 };
 
 /// A screen root under the stage, inactive until the main controller shows it.
@@ -46,6 +66,11 @@ void BuildMainMenu(PhoneParts& parts);
 void BuildLevelSelect(PhoneParts& parts);
 void BuildPlay(PhoneParts& parts);
 void BuildIntro(PhoneParts& parts);
+/// The editor screen and the test play's parts of the play screen (after `BuildPlay`).
+void BuildEditor(PhoneParts& parts);
+void BuildEditorLevels(PhoneParts& parts);
+/// The editor tutorial, over the two editor screens (after both).
+void BuildEditorTutorial(PhoneParts& parts);
 /// The online levels; after the play screen, whose field and after-level host they use.
 void BuildCloud(PhoneParts& parts, const platform::LaunchOptions& options);
 /// The advertising manager and the shops, over the play screen and the level select built before.

@@ -144,6 +144,9 @@ std::string BuildPhone(platform::Scene& scene, const platform::LaunchOptions& op
     phone::BuildLevelSelect(parts);
     platform::ReportLoadProgress(0.9f);
     phone::BuildPlay(parts);
+    phone::BuildEditor(parts);
+    phone::BuildEditorLevels(parts);
+    phone::BuildEditorTutorial(parts);
     phone::BuildCloud(parts, options);
     phone::BuildAdverts(parts);
 

@@ -38,8 +38,8 @@ public:
     virtual std::string GetNewMapName(bool increase) = 0;
     /// Every own level, sorted by display name.
     virtual std::vector<Pair> GetLevels() = 0;
-    /// Reads the index afresh and drops the entries whose level file is gone; the main controller
-    /// runs it first at start-up.
+    /// Reads the index on its first call (a missing or damaged one is made anew); later calls do
+    /// nothing. The main controller runs it first at start-up.
     virtual void RefreshLevels() {}
 
     /// Saves the level open in the editor with the recorded solution, or with none (a changed
