@@ -48,7 +48,7 @@ void SwitchPlayPopup::Show() {
         menus::PlayOnce(*s);
     }
     hideAferAnim = false;
-    if (SwitchKelvarin* game = SwitchKelvarin::SharedInstance()) {
+    if (shell::Game* game = shell::Game::Shared()) {
         game->FocusOnButton(DefaultButton());
     }
 }
