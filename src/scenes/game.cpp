@@ -1,11 +1,11 @@
 #include "scenes/game.h"
 
-#include "scenes/showcase/showcase_scene.h"
+#include "scenes/phone/phone_scene.h"
 
 namespace scenes {
 
 std::string BuildGame(platform::Scene& scene, const platform::LaunchOptions& options) {
-    return BuildShowcase(scene, options);
+    return BuildPhone(scene, options);
 }
 
 }  // namespace scenes

@@ -1,5 +1,6 @@
 #include "puzzle/play/play_board.h"
 
+#include "animation/fade/cover.h"
 #include "animation/fade/fade_script.h"
 #include "animation/library/fla_loader.h"
 #include "animation/library_reader.h"
@@ -40,8 +41,6 @@ constexpr glm::vec3 kConsoleCameraPosition{64, 36, -10};
 constexpr float kConsoleCameraHalfHeight = 36;
 constexpr glm::vec3 kScreenCentre{360, -568, 0};
 constexpr glm::vec3 kConsoleScreenCentre{640, -360, 0};
-/// The cover draws above everything on the screen.
-constexpr int kCoverOrder = 30000;
 constexpr glm::vec3 kStageScale{0.1f, -0.1f, 1};
 /// The board draws below the popups and the cover.
 constexpr int kBoardOrder = 20000;
@@ -76,37 +75,10 @@ struct Builder {
 };
 }  // namespace
 
-/// The board's cover for restarts, centred on the screen in world units like every cover.
+/// The board's cover for restarts, centred on the screen like every cover.
 void AddCover(animation::FLALoader& loader, Playfield& board) {
-    const auto background = loader.FindSymbol("fade_background.xml");
-    const auto bubble = loader.FindSymbol("fade_bubble.xml");
-    const auto water = loader.FindSprite("", loader.FLA() + "_fade_water");
-    if (!background || !bubble || !water) {
-        return;
-    }
-    const bool console = Position::Turned();
-    auto* cover = SceneObject::Create("fade", board.Object().Parent());
-    cover->SetLocalPosition(console ? kConsoleScreenCentre : kScreenCentre);
-    cover->SetLocalScale({1 / kStageScale.x, 1 / kStageScale.y, 1});
-    auto* backgroundObject = SceneObject::Create("fade_background", cover);
-    auto& backgroundPlayer = backgroundObject->Add<SymbolInstance>();
-    backgroundPlayer.symbol = background;
-    backgroundPlayer.loader = &loader;
-    backgroundPlayer.renderOrder = kCoverOrder;
-    auto* upright = SceneObject::Create("bubble_upright", cover);
-    upright->SetLocalScale({1, -1, 1});
-    auto* bubbleObject = SceneObject::Create("fade_bubble", upright);
-    auto& bubblePlayer = bubbleObject->Add<SymbolInstance>();
-    bubblePlayer.symbol = bubble;
-    bubblePlayer.loader = &loader;
-    bubblePlayer.renderOrder = kCoverOrder + 20;
-    auto& fade = cover->Add<animation::FadeScript>();
-    fade.bgObj = backgroundObject;
-    fade.bubble = bubbleObject;
-    fade.mat = std::make_shared<platform::Material>("cover", platform::Shader::Cover,
-                                                    water->Second->material->GetTexture());
-    cover->SetActive(false);
-    board.fade = &fade;
+    const glm::vec3 centre = Position::Turned() ? kConsoleScreenCentre : kScreenCentre;
+    board.fade = animation::BuildCover(loader, *board.Object().Parent(), centre);
 }
 
 /// The play screen drawn from the library: its symbol expanded into layers, the templates found
@@ -252,8 +224,36 @@ void BuildBare(Builder& b, Playfield& board, PlayBoard& made) {
     arrowObject->SetActive(false);
 }
 
-PlayBoard BuildPlayBoard(platform::Scene& scene, bool withContent, std::string* error) {
+PlayBoard BuildBoardOn(platform::SceneObject& screen, animation::FLALoader* loader,
+                       platform::SceneObject& camera) {
     PlayBoard made;
+    made.screen = &screen;
+    made.camera = &camera;
+    made.loader = loader;
+    Builder b;
+    b.loader = loader;
+
+    auto* boardObject = SceneObject::Create("board", &screen);
+    boardObject->Add<SymbolInstance>().renderOrder = kBoardOrder;
+    auto& manager = boardObject->Add<CollisionManager>();
+    auto& board = boardObject->Add<Playfield>();
+    boardObject->SetTag(animation::LayerSorter::kTag);
+    board.collisionManager = &manager;
+    board.camera = &camera;
+    if (loader == nullptr || !BuildFromLibrary(*loader, board, made)) {
+        BuildBare(b, board, made);
+    }
+
+    auto* inputObject = SceneObject::Create("input", &screen);
+    b.Player(*inputObject, "");
+    made.input = &inputObject->Add<InputHandler>();
+    made.input->playfield = &board;
+
+    made.playfield = &board;
+    return made;
+}
+
+PlayBoard BuildPlayBoard(platform::Scene& scene, bool withContent, std::string* error) {
     Builder b;
 
     auto* cameraObject = SceneObject::Create("Main Camera");
@@ -262,7 +262,6 @@ PlayBoard BuildPlayBoard(platform::Scene& scene, bool withContent, std::string* 
     auto& camera = cameraObject->Add<platform::Camera>();
     camera.orthographicSize = console ? kConsoleCameraHalfHeight : kCameraHalfHeight;
     camera.background = platform::Color::FromHex("#3aa9e0");
-    made.camera = cameraObject;
 
     auto* root = SceneObject::Create("Kelvarin");
     if (withContent && scene.GetServices().content != nullptr) {
@@ -270,7 +269,6 @@ PlayBoard BuildPlayBoard(platform::Scene& scene, bool withContent, std::string* 
         const std::string failed = animation::LoadContent(loader, *scene.GetServices().content);
         if (failed.empty()) {
             b.loader = &loader;
-            made.loader = &loader;
         } else if (error != nullptr) {
             *error = failed;
         }
@@ -283,26 +281,7 @@ PlayBoard BuildPlayBoard(platform::Scene& scene, bool withContent, std::string* 
     }
 
     auto* screen = SceneObject::Create("playfield", stageObject);
-    made.screen = screen;
-
-    auto* boardObject = SceneObject::Create("board", screen);
-    boardObject->Add<SymbolInstance>().renderOrder = kBoardOrder;
-    auto& manager = boardObject->Add<CollisionManager>();
-    auto& board = boardObject->Add<Playfield>();
-    boardObject->SetTag(animation::LayerSorter::kTag);
-    board.collisionManager = &manager;
-    board.camera = cameraObject;
-    if (b.loader == nullptr || !BuildFromLibrary(*b.loader, board, made)) {
-        BuildBare(b, board, made);
-    }
-
-    auto* inputObject = SceneObject::Create("input", screen);
-    b.Player(*inputObject, "");
-    made.input = &inputObject->Add<InputHandler>();
-    made.input->playfield = &board;
-
-    made.playfield = &board;
-    return made;
+    return BuildBoardOn(*screen, b.loader, *cameraObject);
 }
 
 }  // namespace puzzle

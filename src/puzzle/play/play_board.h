@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/scene/scene.h"
+#include "platform/scene/scene_object.h"
 
 namespace animation {
 class FLALoader;
@@ -29,6 +30,11 @@ struct PlayBoard {
 /// with its rules, its face and its animation player), the hint arrow, the input button and the
 /// camera. With the scene's content the pieces show their library symbols; without it they are
 /// bare objects that play by the same rules. `error` tells why content could not be used.
+/// The same board on a screen root of a bigger scene, drawn from `loader` (bare without one),
+/// which `camera` shows.
+PlayBoard BuildBoardOn(platform::SceneObject& screen, animation::FLALoader* loader,
+                       platform::SceneObject& camera);
+
 PlayBoard BuildPlayBoard(platform::Scene& scene, bool withContent, std::string* error = nullptr);
 
 }  // namespace puzzle

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "animation/fade/fade_script.h"
@@ -124,6 +125,10 @@ public:
     /// The pieces now on the board as a level document, with the better solution unless ignored.
     LevelDocument GetXML(bool ignoreValidation = false) const;
     bool IsChanged() const;
+    /// The document that `IsChanged` compares the board with.
+    void SetLastLoadedWithoutValidation(std::string documentText) {
+        lastLoadedmapWitoutValidation = std::move(documentText);
+    }
     const ValidationData* BetterValidation() const;
     const std::string& FileName() const { return fileName; }
     std::optional<ValidationData>& LoadedValidation() { return loadedValidationData; }
