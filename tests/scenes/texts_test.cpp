@@ -46,6 +46,8 @@ const std::set<std::string> kSameInEveryLanguage = {
 const std::set<std::pair<std::string, std::string>> kSameWordAsEnglish = {
     {"popup_no", "Spanish"},
     {"popup_no", "Italian"},
+    {"hint_pause", "French"},
+    {"hint_pause", "German"},
 };
 
 // The language table as the built content holds it, on a loader filled as the game fills it.

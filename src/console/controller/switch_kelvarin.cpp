@@ -111,6 +111,17 @@ void SwitchKelvarin::ShowMainMenu(bool showFade) {
     }
 }
 
+void SwitchKelvarin::ShowLanguageSelection() {
+    Kelvarin::ShowLanguageSelection();
+    auto* menu = On<SwitchMainMenu>(mainMenu);
+    auto* options = menu != nullptr ? menu->optionsMenu.Get() : nullptr;
+    auto* page = options != nullptr ? dynamic_cast<SwitchOptionsLanguageMenu*>(options->optionsLanguageSelect.Get())
+                                    : nullptr;
+    if (page != nullptr) {
+        page->MarkLanguage();
+    }
+}
+
 void SwitchKelvarin::ShowPlayfield(bool showFade) {
     Kelvarin::ShowPlayfield(showFade);
     FocusOnButton(PlayControl());

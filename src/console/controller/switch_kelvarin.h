@@ -72,6 +72,8 @@ public:
     void ShowMainMenu(bool showFade) override;
     void ShowCloudLevels() override { ShowCloudTop10(); }
     void ShowPlayfield(bool showFade) override;
+    /// The first start's language page takes the focus, on the language chosen so far.
+    void ShowLanguageSelection() override;
     bool ShowCampaignLevel(int chapter, int level) override;
     void Retry() override;
     void UpdateFrame() override;

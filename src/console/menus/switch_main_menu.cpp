@@ -105,8 +105,16 @@ void SwitchOptionsLanguageMenu::Show() {
 }
 
 void SwitchOptionsLanguageMenu::Hide() {
+    // Opened at the first start, the page closes the whole options screen, which hands the focus
+    // to the main menu.
+    const bool alone = !hideOptions;
     OptionsLanguageSelect::Hide();
-    Focus(optionsLanguageButton.Get());
+    if (alone) {
+        Focus(optionsLanguageButton.Get());
+    } else {
+        // The page lies beside the options card, not on it: it closes with it.
+        ClosePopup(false);
+    }
 }
 
 void SwitchOptionsLanguageMenu::MarkLanguage() {

@@ -63,8 +63,7 @@ public:
 
     void Show() override;
     void Hide() override;
-
-private:
+    /// Marks the chosen language on the ring and focuses it.
     void MarkLanguage();
 };
 

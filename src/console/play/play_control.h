@@ -15,7 +15,11 @@ public:
     /// Stick positions nearer the centre than this leave the eyes alone.
     static constexpr float kLookDeadZone = 0.01f;
 
-    puzzle::Playfield* Playfield() const { return Get<puzzle::Playfield>(); }
+    /// The board beside the script on the screen root, or below it.
+    puzzle::Playfield* Playfield() const {
+        auto* here = Get<puzzle::Playfield>();
+        return here != nullptr ? here : Object().GetInChildrenFirst<puzzle::Playfield>(true);
+    }
 
     // Never touched, and no focus mark.
     void Tap(const glm::vec3&) override {}
