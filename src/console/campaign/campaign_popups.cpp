@@ -85,6 +85,9 @@ void SwitchNotEnoughSecretsPopup::Open() {
 }
 
 void SwitchNotEnoughSecretsPopup::Close() {
+    if (close) {
+        return;  // already closing: a second press does not start the card over
+    }
     if (auto* s = Get<animation::Fla::SymbolInstance>()) {
         menus::PlayBackOnce(*s);
     }
