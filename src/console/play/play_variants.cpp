@@ -1,5 +1,6 @@
 #include "console/play/play_variants.h"
 
+#include "console/play/play_control.h"
 #include "menus/ingame/tutorial_popup.h"
 
 namespace console {
@@ -17,6 +18,14 @@ void SwitchIngameMenu::Show(bool showHelpButton, bool helpBought) {
 void SwitchTutorialPopupButton::OnKeyA() {
     if (auto* popup = Get<menus::TutorialPopup>()) {
         popup->Input();
+    }
+}
+
+void SwitchTutorialPopup::AnimationFinished() {
+    const bool closing = hideAfterAnim;
+    TutorialPopup::AnimationFinished();
+    if (closing) {
+        SwitchPlayfieldControlScript::ReturnToPlay();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "menus/effects/bubble_script.h"
 #include "menus/ingame/ingame_menu.h"
+#include "menus/ingame/tutorial_popup.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/scene_object.h"
 #include "shell/buttons/button_script.h"
@@ -38,6 +39,13 @@ public:
     void OnCursorRight() override {}
     void OnTriggerLeft() override {}
     void OnTriggerRight() override {}
+};
+
+/// The tutorial card of the console: once it has closed, the controller plays again.
+class SwitchTutorialPopup : public menus::TutorialPopup {
+    KEL_COMPONENT(SwitchTutorialPopup)
+public:
+    void AnimationFinished() override;
 };
 
 /// The menu bubbles over the wide screen: they start anywhere across it and live shorter.

@@ -11,6 +11,7 @@
 #include "menus/finish/campaign_finish_screen.h"
 #include "menus/finish/finish_buttons.h"
 #include "menus/finish/game_finish_screen.h"
+#include "animation/text/text_instance.h"
 #include "menus/ingame/tutorial_popup.h"
 #include "puzzle/play/play_board.h"
 #include "puzzle/play/play_screen_link.h"
@@ -35,10 +36,14 @@ constexpr float kMarkerStep = 64;
 constexpr glm::vec2 kPauseHintAt{1180, -676};
 constexpr glm::vec2 kHelpHintAt{1180, -620};
 
-/// A phone card on the wide screen, with a dimmer over the whole stage beneath it.
+/// A phone card on the wide screen, with a dimmer over the whole stage beneath it in place of
+/// its own narrow one.
 SceneKit::Player& Card(SceneKit& kit, SceneObject* parent, const char* name, const char* symbol) {
     auto& card = kit.Expanded(parent, name, symbol, kScreenCentre);
     card.Object().SetLocalScale({kCardScale, kCardScale, 1});
+    if (SceneObject* narrow = card.Object().Find("dim")) {
+        narrow->SetActive(false);
+    }
     auto& dim = kit.Add(&card.Object(), "wideDim", "console_backdrop");
     dim.Object().SetLocalScale({1 / kCardScale, 1 / kCardScale, 1});
     return card;
@@ -237,9 +242,15 @@ void BuildPlay(ConsoleParts& parts) {
     auto& tutorialPlayer = Card(kit, screen, "tutorial", "tutorial_popup");
     SceneObject* tutorialRoot = &tutorialPlayer.Object();
     kit.OpenPart(tutorialRoot, "tutorial_card.xml");
-    auto& tutorial = tutorialRoot->Add<menus::TutorialPopup>();
+    auto& tutorial = tutorialRoot->Add<::console::SwitchTutorialPopup>();
     tutorial.image = kit.PartPlayer(tutorialRoot, "tutorial_pictures.xml");
     tutorial.consoleButton = &tutorialRoot->Add<::console::SwitchTutorialPopupButton>();
+    // The card's last line asks for the controller's A instead of a tap.
+    for (auto* line : tutorialRoot->GetInChildren<animation::Fla::TextInstance>(true)) {
+        if (line->key == "tutorial_tap") {
+            line->key = "tutorial_press_a";
+        }
+    }
     auto& tutorialLink = tutorialRoot->Add<menus::TutorialPopupLink>();
     tutorialRoot->SetActive(false);
 
@@ -248,7 +259,9 @@ void BuildPlay(ConsoleParts& parts) {
     auto& finish = host->Add<menus::GameFinishScreen>();
     auto& prompts = host->Add<menus::FinishPromptsLink>();
     link.finishPrompts = &prompts;
+    // The views are laid out in the screen's units, like the screen's other parts.
     auto* views = SceneObject::Create("Layer 1", host);
+    views->SetLocalPosition({-kScreenCentre, 0});
 
     auto* bar = SceneObject::Create("ingame", screen);
     auto& menu = bar->Add<::console::SwitchIngameMenu>();
