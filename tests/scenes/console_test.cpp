@@ -9,6 +9,7 @@
 #include "console/controller/switch_kelvarin.h"
 #include "console/menus/switch_main_menu.h"
 #include "host/headless/headless_host.h"
+#include "menus/finish/campaign_finish_screen.h"
 #include "menus/ingame/tutorial_popup.h"
 #include "puzzle/board/direction.h"
 #include "puzzle/board/position.h"
@@ -58,6 +59,9 @@ struct Console {
     puzzle::Playfield* Board() const { return game->playfield->GetInChildrenFirst<puzzle::Playfield>(true); }
     console::SwitchLevelSelect* Select() const { return game->campaignLevels->Get<console::SwitchLevelSelect>(); }
     shell::PlayerProfile* Profile() const { return game->GetProfile(); }
+    menus::CampaignFinishScreen* Result() const {
+        return game->playfield->GetInChildrenFirst<menus::CampaignFinishScreen>(true);
+    }
 
     bool TutorialShows() const {
         auto* card = game->playfield->GetInChildrenFirst<menus::TutorialPopup>(true);
@@ -173,14 +177,19 @@ TEST(ConsoleScene, TheKeysPlayTheWholeCampaignAndTheLevelSelectThenShowsTheLastC
                 ASSERT_TRUE(console.host.StepUntil(
                     [&] { return shell::PlayerProfile::IsFinished(console.Profile()->GetLevelStatus(chapter, level)); },
                     600, 1.0f / 60));
-                console.Run(6);  // the soaps fly off and the result shows
-                console.Press(Key::A, 2);  // skip the tally
+                // The soaps fly off and the result tallies; A skips the tally, then A goes on.
+                auto* result = console.Result();
+                ASSERT_TRUE(console.host.StepUntil(
+                    [&] { return console.game->buttonInFocus.Get() == result->skipButton.Get(); }, 600, 1.0f / 60));
+                console.Press(Key::A, 1);
+                ASSERT_EQ(console.game->buttonInFocus.Get(), result->nextButton.Get());
                 if (chapter == 0 && level == 0) {
                     console.Save("console-result");
                 }
-                console.Press(Key::A, 3);  // next
+                console.Press(Key::A, 3);
                 if (level == 19 && chapter < 4) {
                     console.Save("console-chapter-" + std::to_string(chapter + 1) + "-done");
+                    ASSERT_TRUE(console.Shows(console.game->playfield)) << "the chapter-completed card";
                     // The chapter card's next: the level select opens the next chapter.
                     console.Press(Key::A, 6);
                     ASSERT_TRUE(console.Shows(console.game->campaignLevels));

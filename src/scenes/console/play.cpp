@@ -285,9 +285,10 @@ void BuildPlay(ConsoleParts& parts) {
     }
     animation::FadeScript* fade = playfield->fade.Get();
 
+    // The chapter and campaign endings open over the result they follow, so they come first.
     BuildConsolePopups(parts, views, finish);
-    finish.campaignFinishScreen = &BuildResult(parts, views, finish, fade);
     BuildEndings(parts, views, finish, fade);
+    finish.campaignFinishScreen = &BuildResult(parts, views, finish, fade);
     host->SetActive(false);
     parts.game->playfield = screen;
 }
