@@ -22,7 +22,8 @@ class CampaignTest : public ::testing::Test, public menus::test::MenusScene {
 protected:
     void SetUp() override {
         game->console = true;
-        auto alt = Add(Labelled("level alt", {{"locked", 0, 2}, {"next_playable", 2, 2}, {"done", 6, 2}}, 14));
+        auto alt =
+            Add(Labelled("level alt", {{"locked", 0, 2}, {"next_playable", 2, 2}, {"done", 6, 2}}, 14));
         auto buttonSymbol = Add(Labelled("level locked_anim", {}, 25));
         auto lockSymbol = Add(Labelled("chapter_lock", {}, 36));
         auto cardSymbol = Add(Labelled("card", {}, 8));
@@ -64,7 +65,8 @@ protected:
         auto& cardPlayer = Player(cardSymbol, "notEnough", popupHost);
         notEnough = &cardPlayer.Object().Add<SwitchNotEnoughSecretsPopup>();
         notEnough->levelSelectPopup = popups;
-        ok = &platform::SceneObject::Create("ok", &cardPlayer.Object())->Add<SwitchNotEnoughSecretsPopupOkButton>();
+        ok = &platform::SceneObject::Create("ok", &cardPlayer.Object())
+                  ->Add<SwitchNotEnoughSecretsPopupOkButton>();
         ok->switchNotEnoughSecretsPopup = notEnough;
         notEnough->okButton = ok;
         popups->switchNotEnoughSecretsPopup = notEnough;
@@ -158,10 +160,10 @@ TEST_F(CampaignTest, TheDirectionsWalkTheGridAndOnIntoTheOpenChapters) {
         int chapter, level, dx, dy;
         const char* to;
     } moves[] = {
-        {1, 0, -1, 0, "1-0"},  {1, 0, 0, -1, "1-0"},   {1, 4, 1, 0, "1-5"},   {1, 5, -1, 0, "1-4"},
-        {1, 2, 0, -1, "1-16"}, {1, 17, 0, 1, "1-3"},   {1, 7, 0, 1, "1-12"},  {1, 12, 0, -1, "1-7"},
+        {1, 0, -1, 0, "1-0"},   {1, 0, 0, -1, "1-0"},  {1, 4, 1, 0, "1-5"},   {1, 5, -1, 0, "1-4"},
+        {1, 2, 0, -1, "1-16"},  {1, 17, 0, 1, "1-3"},  {1, 7, 0, 1, "1-12"},  {1, 12, 0, -1, "1-7"},
         {1, 15, 0, -1, "1-10"}, {2, 19, 1, 0, "3-0"},  {2, 19, 0, 1, "3-0"},  {3, 0, -1, 0, "2-19"},
-        {3, 0, 0, -1, "2-19"}, {3, 19, 1, 0, "3-19"},  {3, 19, 0, 1, "3-19"},
+        {3, 0, 0, -1, "2-19"},  {3, 19, 1, 0, "3-19"}, {3, 19, 0, 1, "3-19"},
     };
     for (const auto& m : moves) {
         At(m.chapter, m.level);

@@ -96,10 +96,16 @@ TEST_F(ControllerTest, TheKeyboardEmulationGivesTheTwentyEvents) {
         std::vector<Key> pressed;
         Log events;
     } cases[] = {
-        {{}, {Key::Up, Key::Down, Key::Left, Key::Right}, {"b CursorUp", "b CursorDown", "b CursorLeft", "b CursorRight"}},
-        {{Key::LeftAlt}, {Key::Up, Key::Down, Key::Left, Key::Right}, {"b LeftUp", "b LeftDown", "b LeftLeft", "b LeftRight"}},
+        {{},
+         {Key::Up, Key::Down, Key::Left, Key::Right},
+         {"b CursorUp", "b CursorDown", "b CursorLeft", "b CursorRight"}},
+        {{Key::LeftAlt},
+         {Key::Up, Key::Down, Key::Left, Key::Right},
+         {"b LeftUp", "b LeftDown", "b LeftLeft", "b LeftRight"}},
         {{Key::LeftCommand}, {Key::Up}, {"b LeftUp"}},
-        {{Key::RightAlt}, {Key::Up, Key::Down, Key::Left, Key::Right}, {"b RightUp", "b RightDown", "b RightLeft", "b RightRight"}},
+        {{Key::RightAlt},
+         {Key::Up, Key::Down, Key::Left, Key::Right},
+         {"b RightUp", "b RightDown", "b RightLeft", "b RightRight"}},
         {{Key::RightCommand}, {Key::Left}, {"b RightLeft"}},
         {{Key::LeftAlt, Key::RightAlt}, {Key::Up}, {"b LeftUp"}},
         {{}, {Key::B, Key::X, Key::Y}, {"b B", "b X", "b Y"}},

@@ -20,7 +20,8 @@ public:
     void OnLeftJoysticLeft() override { heard.push_back("LeftLeft"); }
     void OnRightJoystick(float x, float y) override {
         if (x != 0 || y != 0) {
-            heard.push_back("right stick " + std::to_string(int(x * 10)) + "," + std::to_string(int(-y * 10)));
+            heard.push_back("right stick " + std::to_string(int(x * 10)) + "," +
+                            std::to_string(int(-y * 10)));
         }
     }
 };
@@ -89,8 +90,8 @@ TEST_F(GameControllerTest, AControllerPluggedInWhileTheGameRunsDrivesTheFocusedB
     SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, 0);
     SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_RIGHTY, 16384);
     Frame();
-    EXPECT_EQ(listener->heard, (std::vector<std::string>{"A", "Minus", "CursorDown", "TriggerRight", "LeftLeft",
-                                                         "right stick 0,5"}));
+    EXPECT_EQ(listener->heard, (std::vector<std::string>{"A", "Minus", "CursorDown", "TriggerRight",
+                                                         "LeftLeft", "right stick 0,5"}));
 }
 
 }  // namespace

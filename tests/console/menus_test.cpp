@@ -24,7 +24,8 @@ protected:
                         &options->mainMenuOptionsButton}) {
             *b = &Player(plain, "button").Object().Add<shell::ButtonScript>();
         }
-        languageButton = &Player(plain, "language button", &optionsPlayer.Object()).Object().Add<shell::ButtonScript>();
+        languageButton =
+            &Player(plain, "language button", &optionsPlayer.Object()).Object().Add<shell::ButtonScript>();
         auto& pagePlayer = Player(card, "languages", &optionsPlayer.Object());
         page = &pagePlayer.Object().Add<SwitchOptionsLanguageMenu>();
         page->optionsMenu = options;

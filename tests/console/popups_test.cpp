@@ -26,7 +26,8 @@ protected:
         pause = &pausePlayer.Object().Add<SwitchPauseMenuPopup>();
         pause->gameFinishScreen = finish;
         pause->levelName = &Player(title, "title", &pausePlayer.Object());
-        auto* cont = &platform::SceneObject::Create("continue", &pausePlayer.Object())->Add<shell::ButtonScript>();
+        auto* cont =
+            &platform::SceneObject::Create("continue", &pausePlayer.Object())->Add<shell::ButtonScript>();
         cont->Object().Add<SwitchPauseMenuContinueButton>().switchPauseMenuPopup = pause;
         pause->continueButton = cont;
         retry = &platform::SceneObject::Create("retry", &pausePlayer.Object())->Add<shell::ButtonScript>();
@@ -79,7 +80,8 @@ TEST_F(PlayPopupsTest, RetryRestartsEveryKindOfLevelAndExitLeavesByTheLevelsKind
     const struct {
         MapType type;
         const char* exitTo;
-    } kinds[] = {{MapType::Campaign, "ShowCampaignLevels"}, {MapType::Cloud, "ShowCloudLevels"},
+    } kinds[] = {{MapType::Campaign, "ShowCampaignLevels"},
+                 {MapType::Cloud, "ShowCloudLevels"},
                  {MapType::Editor, "ShowEditor"}};
     for (const auto& kind : kinds) {
         game->loaded.mapType = kind.type;

@@ -55,9 +55,13 @@ struct Console {
             EXPECT_TRUE(host.SavePng(std::string(folder) + "/" + name + ".png")) << host.RendererError();
         }
     }
-    bool Shows(const platform::Handle<platform::SceneObject>& root) const { return root && root->ActiveSelf(); }
+    bool Shows(const platform::Handle<platform::SceneObject>& root) const {
+        return root && root->ActiveSelf();
+    }
     puzzle::Playfield* Board() const { return game->playfield->GetInChildrenFirst<puzzle::Playfield>(true); }
-    console::SwitchLevelSelect* Select() const { return game->campaignLevels->Get<console::SwitchLevelSelect>(); }
+    console::SwitchLevelSelect* Select() const {
+        return game->campaignLevels->Get<console::SwitchLevelSelect>();
+    }
     shell::PlayerProfile* Profile() const { return game->GetProfile(); }
     menus::CampaignFinishScreen* Result() const {
         return game->playfield->GetInChildrenFirst<menus::CampaignFinishScreen>(true);
@@ -111,11 +115,14 @@ struct Console {
             std::string seen;
             for (puzzle::Soap* soap : board->Soaps()) {
                 seen += " " + std::to_string(soap->GetColor()) + "@" +
-                        (soap->actor ? std::to_string(soap->actor->position.x) + "," + std::to_string(soap->actor->position.y) : "-");
+                        (soap->actor ? std::to_string(soap->actor->position.x) + "," +
+                                           std::to_string(soap->actor->position.y)
+                                     : "-");
             }
-            ASSERT_NE(wanted, nullptr) << "no soap of colour " << step.color << " on " << step.position.x << ","
-                                       << step.position.y << "; soaps:" << seen;
-            for (size_t i = 0; i <= board->Soaps().size() && board->switchSoapSelector->SelectedSoap() != wanted; ++i) {
+            ASSERT_NE(wanted, nullptr) << "no soap of colour " << step.color << " on " << step.position.x
+                                       << "," << step.position.y << "; soaps:" << seen;
+            for (size_t i = 0;
+                 i <= board->Soaps().size() && board->switchSoapSelector->SelectedSoap() != wanted; ++i) {
                 Press(Key::A, 0.05f);
                 Ready();
             }
@@ -145,7 +152,8 @@ TEST(ConsoleScene, StartsOnTheMainMenuWithPlayFocused) {
     console.Press(Key::Up);
     console.Press(Key::A, 1);
     console.Save("console-options");
-    EXPECT_EQ(console.game->buttonInFocus.Get(), menu->optionsMenu->Get<console::SwitchOptionsMenu>()->rewatchIntroButton.Get());
+    EXPECT_EQ(console.game->buttonInFocus.Get(),
+              menu->optionsMenu->Get<console::SwitchOptionsMenu>()->rewatchIntroButton.Get());
     console.Press(Key::B, 1);
     EXPECT_FALSE(menu->optionsMenu->Object().ActiveSelf()) << "B closes the options";
 }
@@ -175,12 +183,16 @@ TEST(ConsoleScene, TheKeysPlayTheWholeCampaignAndTheLevelSelectThenShowsTheLastC
                 ASSERT_TRUE(parsed.document && parsed.document->solution);
                 console.PlaySolution(*parsed.document->solution);
                 ASSERT_TRUE(console.host.StepUntil(
-                    [&] { return shell::PlayerProfile::IsFinished(console.Profile()->GetLevelStatus(chapter, level)); },
+                    [&] {
+                        return shell::PlayerProfile::IsFinished(
+                            console.Profile()->GetLevelStatus(chapter, level));
+                    },
                     600, 1.0f / 60));
                 // The soaps fly off and the result tallies; A skips the tally, then A goes on.
                 auto* result = console.Result();
                 ASSERT_TRUE(console.host.StepUntil(
-                    [&] { return console.game->buttonInFocus.Get() == result->skipButton.Get(); }, 600, 1.0f / 60));
+                    [&] { return console.game->buttonInFocus.Get() == result->skipButton.Get(); }, 600,
+                    1.0f / 60));
                 console.Press(Key::A, 1);
                 ASSERT_EQ(console.game->buttonInFocus.Get(), result->nextButton.Get());
                 if (chapter == 0 && level == 0) {

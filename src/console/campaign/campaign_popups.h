@@ -46,7 +46,8 @@ public:
     void OnLeftJoysticDown() override {}
 };
 
-class SwitchMainMenuUnkockChapterBuyForSecretsButton : public menus::MainMenuUnkockChapterBuyForSecretsButton {
+class SwitchMainMenuUnkockChapterBuyForSecretsButton
+    : public menus::MainMenuUnkockChapterBuyForSecretsButton {
     KEL_COMPONENT(SwitchMainMenuUnkockChapterBuyForSecretsButton)
 };
 

@@ -68,11 +68,11 @@ void SwitchLevelSelect::SelectChapter(int chapter) {
 
 void SwitchLevelSelect::InitButtons() {
     for (int c = 0; c < kChapters; ++c) {
-        platform::SceneObject* page =
-            c < static_cast<int>(chapters.size()) ? chapters[c].Get() : nullptr;
+        platform::SceneObject* page = c < static_cast<int>(chapters.size()) ? chapters[c].Get() : nullptr;
         platform::SceneObject* grid = page != nullptr ? menus::FindNamed(page, kPageSymbol) : nullptr;
         for (int b = 0; b < kLevels; ++b) {
-            platform::SceneObject* button = grid != nullptr ? grid->Find("Layer 1/" + ButtonName(b)) : nullptr;
+            platform::SceneObject* button =
+                grid != nullptr ? grid->Find("Layer 1/" + ButtonName(b)) : nullptr;
             if (button == nullptr) {
                 buttons[c][b] = nullptr;
                 continue;
@@ -112,7 +112,8 @@ void SwitchLevelSelect::Animate() {
         animToChapterTimer = 0;
         return;
     }
-    animToChapterTimer = std::clamp(animToChapterTimer - kGlideSpeed * platform::Time().deltaTime, 0.0f, 1.0f);
+    animToChapterTimer =
+        std::clamp(animToChapterTimer - kGlideSpeed * platform::Time().deltaTime, 0.0f, 1.0f);
     targetScroll = strip->scroller.ScrollToSegment(strip->Left(), currentChapter);
     strip->Scroll(targetScroll * (1 - animToChapterTimer * animToChapterTimer));
 }

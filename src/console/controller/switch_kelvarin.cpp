@@ -22,16 +22,26 @@ using Handler = void (ButtonScript::*)();
 
 /// The focused button's operation of each event.
 constexpr Handler kHandlers[] = {
-    &ButtonScript::OnKeyA,           &ButtonScript::OnKeyB,
-    &ButtonScript::OnKeyX,           &ButtonScript::OnKeyY,
-    &ButtonScript::OnKeyPlus,        &ButtonScript::OnKeyMinus,
-    &ButtonScript::OnCursorUp,       &ButtonScript::OnCursorDown,
-    &ButtonScript::OnCursorLeft,     &ButtonScript::OnCursorRight,
-    &ButtonScript::OnLeftJoysticUp,  &ButtonScript::OnLeftJoysticDown,
-    &ButtonScript::OnLeftJoysticLeft, &ButtonScript::OnLeftJoysticRight,
-    &ButtonScript::OnRightJoysticUp, &ButtonScript::OnRightJoysticDown,
-    &ButtonScript::OnRightJoysticLeft, &ButtonScript::OnRightJoysticRight,
-    &ButtonScript::OnTriggerLeft,    &ButtonScript::OnTriggerRight,
+    &ButtonScript::OnKeyA,
+    &ButtonScript::OnKeyB,
+    &ButtonScript::OnKeyX,
+    &ButtonScript::OnKeyY,
+    &ButtonScript::OnKeyPlus,
+    &ButtonScript::OnKeyMinus,
+    &ButtonScript::OnCursorUp,
+    &ButtonScript::OnCursorDown,
+    &ButtonScript::OnCursorLeft,
+    &ButtonScript::OnCursorRight,
+    &ButtonScript::OnLeftJoysticUp,
+    &ButtonScript::OnLeftJoysticDown,
+    &ButtonScript::OnLeftJoysticLeft,
+    &ButtonScript::OnLeftJoysticRight,
+    &ButtonScript::OnRightJoysticUp,
+    &ButtonScript::OnRightJoysticDown,
+    &ButtonScript::OnRightJoysticLeft,
+    &ButtonScript::OnRightJoysticRight,
+    &ButtonScript::OnTriggerLeft,
+    &ButtonScript::OnTriggerRight,
 };
 static_assert(std::size(kHandlers) == size_t(Event::Count));
 
@@ -42,9 +52,14 @@ static_assert(std::size(kCharacters) == size_t(Event::Count));
 
 /// The keys of the emulation besides the arrows, in the order they are tested.
 constexpr std::pair<Key, Event> kKeys[] = {
-    {Key::Return, Event::A},          {Key::A, Event::A},     {Key::B, Event::B},
-    {Key::X, Event::X},               {Key::Y, Event::Y},     {Key::Space, Event::Plus},
-    {Key::Escape, Event::Minus},      {Key::LeftShift, Event::TriggerLeft},
+    {Key::Return, Event::A},
+    {Key::A, Event::A},
+    {Key::B, Event::B},
+    {Key::X, Event::X},
+    {Key::Y, Event::Y},
+    {Key::Space, Event::Plus},
+    {Key::Escape, Event::Minus},
+    {Key::LeftShift, Event::TriggerLeft},
     {Key::RightShift, Event::TriggerRight},
 };
 
@@ -90,7 +105,8 @@ void SwitchKelvarin::FocusOnButton(ButtonScript* button) {
     // Entering a chain clears every stale mark on it; the walk ends at the chain's end or when it
     // is back at the button.
     if (button != nullptr) {
-        for (ButtonScript* b = button->nextButton.Get(); b != nullptr && b != button; b = b->nextButton.Get()) {
+        for (ButtonScript* b = button->nextButton.Get(); b != nullptr && b != button;
+             b = b->nextButton.Get()) {
             b->ResignFocus();
         }
     }
@@ -115,8 +131,9 @@ void SwitchKelvarin::ShowLanguageSelection() {
     Kelvarin::ShowLanguageSelection();
     auto* menu = On<SwitchMainMenu>(mainMenu);
     auto* options = menu != nullptr ? menu->optionsMenu.Get() : nullptr;
-    auto* page = options != nullptr ? dynamic_cast<SwitchOptionsLanguageMenu*>(options->optionsLanguageSelect.Get())
-                                    : nullptr;
+    auto* page = options != nullptr
+                     ? dynamic_cast<SwitchOptionsLanguageMenu*>(options->optionsLanguageSelect.Get())
+                     : nullptr;
     if (page != nullptr) {
         page->MarkLanguage();
     }

@@ -26,7 +26,8 @@ void SwitchPlayfieldControlScript::ReturnToPlay() {
 
 puzzle::Soap* SwitchPlayfieldControlScript::Selected() const {
     puzzle::Playfield* board = Playfield();
-    return board != nullptr && board->switchSoapSelector ? board->switchSoapSelector->SelectedSoap() : nullptr;
+    return board != nullptr && board->switchSoapSelector ? board->switchSoapSelector->SelectedSoap()
+                                                         : nullptr;
 }
 
 void SwitchPlayfieldControlScript::OnKeyA() {

@@ -14,9 +14,9 @@ void FocusMark::LateUpdate() {
     }
     auto* game = ::console::SwitchKelvarin::SharedInstance();
     shell::ButtonScript* focused = game != nullptr ? game->buttonInFocus.Get() : nullptr;
-    const bool ours = focused != nullptr && focused->Object().ActiveInHierarchy() &&
-                      std::any_of(marked.begin(), marked.end(),
-                                  [focused](const auto& b) { return b.Get() == focused; });
+    const bool ours =
+        focused != nullptr && focused->Object().ActiveInHierarchy() &&
+        std::any_of(marked.begin(), marked.end(), [focused](const auto& b) { return b.Get() == focused; });
     animation::Fla::SymbolInstance* picture = ours ? focused->Symbol() : nullptr;
     if (picture == nullptr) {
         mark->SetActive(false);

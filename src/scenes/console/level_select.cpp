@@ -80,8 +80,8 @@ std::vector<std::string> ReadChapter(int chapter) {
         spend->popup = &popups;
         unlock.mainMenuUnkockChapterBuyForSecretsButton = spend;
     }
-    if (auto* close =
-            kit.PartButton<::console::SwitchMainMenuUnkockChapterCloseButton>(unlockRoot, "button_close.xml")) {
+    if (auto* close = kit.PartButton<::console::SwitchMainMenuUnkockChapterCloseButton>(unlockRoot,
+                                                                                        "button_close.xml")) {
         close->mainMenuUnlockChapterPopup = &unlock;
     }
     popups.unlockChapter = &unlock;
@@ -112,7 +112,8 @@ void BuildLevelSelect(ConsoleParts& parts) {
     kit.Add(screen, "hints", "console_hints_levels");
     auto& dots = kit.Expanded(screen, "dots", "console_levelselect_dots", kDotsAt);
     for (int k = 0; k < menus::NewLevelSelect::kChapters; ++k) {
-        const std::string dot = k == 0 ? "console_page_dot.xml" : "console_page_dot.xml_" + std::to_string(k - 1);
+        const std::string dot =
+            k == 0 ? "console_page_dot.xml" : "console_page_dot.xml_" + std::to_string(k - 1);
         select.pageIndicators.emplace_back(kit.PartPlayer(&dots.Object(), dot));
     }
     auto& right = kit.Add(screen, "rightArrow", "levelselect_arrow", kRightArrowAt);
@@ -136,12 +137,13 @@ void BuildLevelSelect(ConsoleParts& parts) {
     select.scroll = &scroll;
 
     for (int k = 0; k < menus::NewLevelSelect::kChapters; ++k) {
-        auto& page = kit.Expanded(strip, "page" + std::to_string(k), "console_levelselect_page_" + std::to_string(k + 1),
-                                  {k * kPageWidth, 0});
+        auto& page = kit.Expanded(strip, "page" + std::to_string(k),
+                                  "console_levelselect_page_" + std::to_string(k + 1), {k * kPageWidth, 0});
         select.chapters.emplace_back(&page.Object());
         scroll.packs.emplace_back(&page.Object());
         select.chapterAnims.emplace_back(&page);
-        auto& buttons = kit.Expanded(&page.Object(), ::console::SwitchLevelSelect::kPageSymbol, "base/20levels_sw");
+        auto& buttons =
+            kit.Expanded(&page.Object(), ::console::SwitchLevelSelect::kPageSymbol, "base/20levels_sw");
         buttons.Object().SetAsFirstSibling();
         if (SceneObject* layer = kit.Part(&buttons.Object(), "Layer 1")) {
             for (SceneObject* button : layer->Children()) {
@@ -151,7 +153,8 @@ void BuildLevelSelect(ConsoleParts& parts) {
         select.chapterNames.emplace_back(
             kit.PartComponent<animation::Fla::TextInstance>(&page.Object(), kChapterKeys[k]));
         if (k >= 1) {
-            auto& lock = kit.Expanded(&page.Object(), "chapterLock" + std::to_string(k + 1), "console_chapter_lock");
+            auto& lock =
+                kit.Expanded(&page.Object(), "chapterLock" + std::to_string(k + 1), "console_chapter_lock");
             lock.Object().SetAsFirstSibling();
             auto& lockButton = lock.Object().Add<::console::SwitchLevelSelectLockButton>();
             lockButton.chapterIdx = k + 1;

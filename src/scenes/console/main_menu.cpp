@@ -58,7 +58,8 @@ D* Marked(ConsoleParts& parts, SceneObject* root, std::string_view name) {
     return behaviour;
 }
 
-menus::OptionsRumbleMenu& BuildRumble(ConsoleParts& parts, SceneObject* screen, ::console::SwitchOptionsMenu& options) {
+menus::OptionsRumbleMenu& BuildRumble(ConsoleParts& parts, SceneObject* screen,
+                                      ::console::SwitchOptionsMenu& options) {
     SceneKit& kit = parts.kit;
     auto& player = kit.Expanded(screen, "rumble", "console_options_rumble_page", kScreenCentre);
     SceneObject* root = &player.Object();
@@ -66,8 +67,8 @@ menus::OptionsRumbleMenu& BuildRumble(ConsoleParts& parts, SceneObject* screen, 
     auto& rumble = root->Add<menus::OptionsRumbleMenu>();
     std::array<shell::RumbleButton*, 4> choices{};
     const std::array<void (menus::OptionsRumbleMenu::*)(), 4> stores = {
-        &menus::OptionsRumbleMenu::OnOff, &menus::OptionsRumbleMenu::OnRumble1, &menus::OptionsRumbleMenu::OnRumble2,
-        &menus::OptionsRumbleMenu::OnRumble3};
+        &menus::OptionsRumbleMenu::OnOff, &menus::OptionsRumbleMenu::OnRumble1,
+        &menus::OptionsRumbleMenu::OnRumble2, &menus::OptionsRumbleMenu::OnRumble3};
     for (int k = 0; k < 4; ++k) {
         SceneObject* part = kit.Part(root, Copy("options_rumble_button", k));
         if (part == nullptr) {
@@ -105,7 +106,8 @@ menus::OptionsRumbleMenu& BuildRumble(ConsoleParts& parts, SceneObject* screen, 
     return rumble;
 }
 
-menus::OptionsDataMenu& BuildData(ConsoleParts& parts, SceneObject* screen, ::console::SwitchOptionsMenu& options) {
+menus::OptionsDataMenu& BuildData(ConsoleParts& parts, SceneObject* screen,
+                                  ::console::SwitchOptionsMenu& options) {
     SceneKit& kit = parts.kit;
     auto& player = kit.Expanded(screen, "data", "console_options_data_page", kScreenCentre);
     SceneObject* root = &player.Object();
@@ -150,7 +152,8 @@ menus::OptionsDataMenu& BuildData(ConsoleParts& parts, SceneObject* screen, ::co
     return data;
 }
 
-::console::SwitchOptionsMenu& BuildOptions(ConsoleParts& parts, SceneObject* screen, ::console::SwitchMainMenu& menu) {
+::console::SwitchOptionsMenu& BuildOptions(ConsoleParts& parts, SceneObject* screen,
+                                           ::console::SwitchMainMenu& menu) {
     SceneKit& kit = parts.kit;
     // Popups come first: the hit test takes the first button in hierarchy order.
     auto& resetPlayer = kit.Expanded(screen, "reset", "console_options_reset_popup", kScreenCentre);
@@ -185,7 +188,8 @@ menus::OptionsDataMenu& BuildData(ConsoleParts& parts, SceneObject* screen, ::co
     }
     auto* intro = Marked<menus::OptionsMenuIntroButton>(parts, optionsRoot, "button_intro.xml");
     auto* contact = Marked<menus::OptionsMenuContactButton>(parts, optionsRoot, "button_contact.xml");
-    auto* tutorial = Marked<menus::OptionsResetEditorTutorialButton>(parts, optionsRoot, "button_tutorial.xml");
+    auto* tutorial =
+        Marked<menus::OptionsResetEditorTutorialButton>(parts, optionsRoot, "button_tutorial.xml");
     auto* resetButton = Marked<menus::OptionsMenuResetButton>(parts, optionsRoot, "button_reset.xml");
     if (resetButton != nullptr) {
         resetButton->optionsResetProgressPopup = &reset;
@@ -212,9 +216,9 @@ menus::OptionsDataMenu& BuildData(ConsoleParts& parts, SceneObject* screen, ::co
         }
     });
 
-    shell::ButtonScript* cardButtons[] = {ScriptOf(intro),       ScriptOf(contact),      ScriptOf(tutorial),
-                                          ScriptOf(resetButton), rumbleButton,           dataButton,
-                                          ScriptOf(musicButton), ScriptOf(sound),        ScriptOf(languageButton),
+    shell::ButtonScript* cardButtons[] = {ScriptOf(intro),       ScriptOf(contact), ScriptOf(tutorial),
+                                          ScriptOf(resetButton), rumbleButton,      dataButton,
+                                          ScriptOf(musicButton), ScriptOf(sound),   ScriptOf(languageButton),
                                           ScriptOf(close)};
     Chain({cardButtons[0], cardButtons[1], cardButtons[2], cardButtons[3], cardButtons[4], cardButtons[5],
            cardButtons[6], cardButtons[7], cardButtons[8], cardButtons[9]});
@@ -252,7 +256,8 @@ menus::OptionsDataMenu& BuildData(ConsoleParts& parts, SceneObject* screen, ::co
         }
     }
     if (auto* first = language.englishButton.Get()) {
-        if (auto* last = kit.Part(languageRoot, Copy("options_language_button", kLanguageButtons.size() - 1))) {
+        if (auto* last =
+                kit.Part(languageRoot, Copy("options_language_button", kLanguageButtons.size() - 1))) {
             auto* lastButton = last->Get<shell::ButtonScript>();
             lastButton->nextButton = first;
             first->prevButton = lastButton;
@@ -315,14 +320,16 @@ void BuildMainMenu(ConsoleParts& parts) {
     cloud.fade = menu.fade;
     auto& editor = kit.Button<menus::MainMenuEditorButton>(screen, "console_button_editor", {1120, -390});
     editor.fade = menu.fade;
-    auto& optionsButton =
-        kit.Button<::console::SwitchMainMenuOptionsButtonScript>(screen, "console_button_options", {1200, -640});
+    auto& optionsButton = kit.Button<::console::SwitchMainMenuOptionsButtonScript>(
+        screen, "console_button_options", {1200, -640});
     optionsButton.switchMainMenu = &menu;
-    auto& musicToggle = kit.Button<menus::MainMenuMuteMusicButton>(screen, "console_button_music", {80, -640});
+    auto& musicToggle =
+        kit.Button<menus::MainMenuMuteMusicButton>(screen, "console_button_music", {80, -640});
     menu.playButton = ScriptOf(&play);
     options.mainMenuOptionsButton = ScriptOf(&optionsButton);
     parts.mainMenuOptionsButton = ScriptOf(&optionsButton);
-    Chain({ScriptOf(&play), ScriptOf(&cloud), ScriptOf(&editor), ScriptOf(&optionsButton), ScriptOf(&musicToggle)});
+    Chain({ScriptOf(&play), ScriptOf(&cloud), ScriptOf(&editor), ScriptOf(&optionsButton),
+           ScriptOf(&musicToggle)});
 
     kit.Add(screen, "hints", "console_hints_menu");
     menu.title = &kit.Add(screen, "title", "mainmenu_title", {420, -500}).Object();

@@ -3,6 +3,7 @@
 // endings and the console's pause, restart and help cards.
 #include <string>
 
+#include "animation/text/text_instance.h"
 #include "console/campaign/campaign_popups.h"
 #include "console/play/play_control.h"
 #include "console/play/play_popups.h"
@@ -11,7 +12,6 @@
 #include "menus/finish/campaign_finish_screen.h"
 #include "menus/finish/finish_buttons.h"
 #include "menus/finish/game_finish_screen.h"
-#include "animation/text/text_instance.h"
 #include "menus/ingame/tutorial_popup.h"
 #include "puzzle/play/play_board.h"
 #include "puzzle/play/play_screen_link.h"
@@ -49,8 +49,8 @@ SceneKit::Player& Card(SceneKit& kit, SceneObject* parent, const char* name, con
     return card;
 }
 
-menus::CampaignFinishScreen& BuildResult(ConsoleParts& parts, SceneObject* views, menus::GameFinishScreen& finish,
-                                         animation::FadeScript* fade) {
+menus::CampaignFinishScreen& BuildResult(ConsoleParts& parts, SceneObject* views,
+                                         menus::GameFinishScreen& finish, animation::FadeScript* fade) {
     SceneKit& kit = parts.kit;
     auto& card = Card(kit, views, "result", "campaign_result");
     SceneObject* root = &card.Object();
@@ -145,7 +145,8 @@ void BuildEndings(ConsoleParts& parts, SceneObject* views, menus::GameFinishScre
 
     auto& loading = Card(kit, views, "loading", "loading_popup");
     auto& wait = loading.Object().Add<shell::FullscreenLoadingPopup>();
-    wait.anim = &kit.Add(kit.Part(&loading.Object(), "loading_card_face.xml"), "anim", "loading_anim", {0, -30});
+    wait.anim =
+        &kit.Add(kit.Part(&loading.Object(), "loading_card_face.xml"), "anim", "loading_anim", {0, -30});
     finish.fullscreenLoadingPopup = &wait;
     loading.Object().SetActive(false);
 }
@@ -159,9 +160,12 @@ void BuildConsolePopups(ConsoleParts& parts, SceneObject* views, menus::GameFini
     auto& pause = pauseRoot->Add<::console::SwitchPauseMenuPopup>();
     pause.gameFinishScreen = &finish;
     pause.levelName = kit.OpenPart(pauseRoot, "console_popup_title.xml");
-    auto* resume = kit.PartButton<::console::SwitchPauseMenuContinueButton>(pauseRoot, "console_button_pause_continue.xml");
-    auto* retry = kit.PartButton<::console::SwitchPauseMenuRetryButton>(pauseRoot, "console_button_pause_retry.xml");
-    auto* exit = kit.PartButton<::console::SwitchPauseMenuExitButton>(pauseRoot, "console_button_pause_exit.xml");
+    auto* resume = kit.PartButton<::console::SwitchPauseMenuContinueButton>(
+        pauseRoot, "console_button_pause_continue.xml");
+    auto* retry =
+        kit.PartButton<::console::SwitchPauseMenuRetryButton>(pauseRoot, "console_button_pause_retry.xml");
+    auto* exit =
+        kit.PartButton<::console::SwitchPauseMenuExitButton>(pauseRoot, "console_button_pause_exit.xml");
     if (resume != nullptr) {
         resume->switchPauseMenuPopup = &pause;
     }
@@ -182,8 +186,10 @@ void BuildConsolePopups(ConsoleParts& parts, SceneObject* views, menus::GameFini
     auto& restart = restartRoot->Add<::console::SwitchConfirmExitPopup>();
     restart.gameFinishScreen = &finish;
     restart.levelName = kit.OpenPart(restartRoot, "console_popup_title.xml");
-    auto* yes = kit.PartButton<::console::SwitchConfirmExitPopupYesButton>(restartRoot, "console_button_yes.xml");
-    auto* no = kit.PartButton<::console::SwitchConfirmExitPopupNoButton>(restartRoot, "console_button_no.xml");
+    auto* yes =
+        kit.PartButton<::console::SwitchConfirmExitPopupYesButton>(restartRoot, "console_button_yes.xml");
+    auto* no =
+        kit.PartButton<::console::SwitchConfirmExitPopupNoButton>(restartRoot, "console_button_no.xml");
     if (yes != nullptr) {
         yes->switchConfirmExitPopup = &restart;
     }
@@ -222,8 +228,8 @@ void BuildConsolePopups(ConsoleParts& parts, SceneObject* views, menus::GameFini
     selector.selector = &kit.Add(object, "frame", "console_soap_frame", {0, -4});
     selector.selector->Play(true);
     for (int k = 0; k < kMarkers; ++k) {
-        selector.markers.emplace_back(&kit.Add(object, "marker" + std::to_string(k), "console_soap_marker",
-                                               {k * kMarkerStep, 0}));
+        selector.markers.emplace_back(
+            &kit.Add(object, "marker" + std::to_string(k), "console_soap_marker", {k * kMarkerStep, 0}));
     }
     selector.selectMessage = &kit.Add(object, "message", "hint_soap", {-30, 56});
     object->SetActive(false);
