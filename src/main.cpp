@@ -3,7 +3,9 @@
 
 #include "host/common/command_line.h"
 #include "host/desktop/desktop_host.h"
+#include "scenes/boot/boot_scene.h"
 #include "scenes/game.h"
+#include "shell/services/loading_script.h"
 
 int main(int argc, char** argv) {
     const host::CommandLine line = host::ParseCommandLine(argc, argv);
@@ -14,7 +16,9 @@ int main(int argc, char** argv) {
         }
         return line.exitCode;
     }
-    return host::RunDesktop(line.options, [](platform::Scene& scene, const platform::LaunchOptions& options) {
-        return scenes::BuildGame(scene, options);
-    });
+    host::GameScenes game;
+    game.first = scenes::kBootScene;
+    game.builders[scenes::kBootScene] = scenes::BuildBoot;
+    game.builders[shell::LoadingScript::kMainScene] = scenes::BuildGame;
+    return host::RunDesktop(line.options, game);
 }

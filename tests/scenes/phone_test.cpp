@@ -1,92 +1,91 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <utility>
 
-#include "app/kelvarin.h"
-#include "host/headless/headless_host.h"
-#include "platform/render/camera.h"
-#include "scenes/phone/phone_scene.h"
-#include "shell/profile/player_profile.h"
+#include "phone_fixture.h"
 
+namespace scenes::test {
 namespace {
-
-// The phone edition's whole scene from the built content on the headless host, stepped at 60
-// frames a second, with taps at stage points.
-struct Phone {
-    explicit Phone(int width = 750, int height = 1334) : host(Options(width, height)) {
-        host.device.systemLanguage = "English";
-        error = scenes::BuildPhone(host.GetScene(), host.Launch());
-        host.GetScene().Wire();
-        game = host.GetScene().FindObject("Kelvarin")->Get<app::Kelvarin>();
-    }
-    static host::HeadlessOptions Options(int width, int height) {
-        host::HeadlessOptions options;
-        options.launch.screenWidth = width;
-        options.launch.screenHeight = height;
-        return options;
-    }
-    void Run(float seconds) { host.Step(static_cast<int>(seconds * 60 + 0.5f), 1.0f / 60); }
-    /// Taps the stage point (x right, y down from the top edge at minus the height).
-    void Tap(glm::vec2 stage) {
-        const glm::vec3 world{stage.x / 10, -stage.y / 10, 0};
-        host.input.Tap(host.NextFrame(), glm::vec2(game->gameCamera->WorldToScreenPoint(world)));
-        Run(0.1f);
-    }
-    void Save(const std::string& name) {
-        if (const char* folder = std::getenv("KEL_PICTURES")) {
-            EXPECT_TRUE(host.SavePng(std::string(folder) + "/" + name + ".png")) << host.RendererError();
-        }
-    }
-    bool Shows(const platform::Handle<platform::SceneObject>& root) const {
-        return root && root->ActiveSelf();
-    }
-
-    host::HeadlessHost host;
-    std::string error;
-    app::Kelvarin* game = nullptr;
-};
 
 TEST(PhoneScene, StartsOnTheMainMenu) {
     Phone phone;
-    ASSERT_EQ(phone.error, "");
+    ASSERT_EQ(phone.Error(), "");
     phone.Run(2);
-    EXPECT_TRUE(phone.Shows(phone.game->mainMenu));
-    phone.Save("phone-main-menu");
+    EXPECT_TRUE(phone.Shows(phone.Game().mainMenu));
+    phone.Picture("phone-main-menu");
 }
 
-TEST(PhoneScene, ShowsEveryScreenOfTheCampaign) {
+TEST(PhoneScene, TakesANewPlayerFromTheTitleThroughTheIntroToASolvedLevel) {
     Phone phone;
-    ASSERT_EQ(phone.error, "");
-    phone.Run(1);
-    phone.game->GetProfile()->SetIntroPlayed();
-    phone.game->ShowCampaignLevels();
+    ASSERT_EQ(phone.Error(), "");
     phone.Run(2);
-    EXPECT_TRUE(phone.Shows(phone.game->campaignLevels));
-    phone.Save("phone-level-select");
-    EXPECT_TRUE(phone.game->ShowCampaignLevel(0, 0));
-    phone.Run(4);
-    EXPECT_TRUE(phone.Shows(phone.game->playfield));
-    phone.Save("phone-level-1-1");
-    phone.game->ShowIntro(false);
+    ASSERT_TRUE(phone.Tap("button_play"));
+    phone.Run(2);
+    ASSERT_TRUE(phone.Shows(phone.Game().intro)) << "the intro comes first";
+    phone.Picture("phone-intro");
+    int continues = 0;
+    for (int tries = 0; tries < 10 && !phone.Shows(phone.Game().playfield); ++tries) {
+        phone.Run(2.5f);
+        continues += phone.Tap("button_continue.xml") ? 1 : 0;
+    }
+    EXPECT_GE(continues, 4) << "each panel waits for its button";
+    phone.Run(3);
+    ASSERT_TRUE(phone.Shows(phone.Game().playfield)) << "the first level follows the intro";
+    phone.Picture("phone-level-1-1");
+    phone.TapWorld({36, 56.8f, 0});  // the tutorial card goes
     phone.Run(1.5f);
-    phone.Save("phone-intro");
+    ASSERT_TRUE(phone.Swipe(2, 3, puzzle::East));
+    ASSERT_TRUE(phone.Swipe(4, 3, puzzle::South));
+    phone.Run(6);
+    phone.Picture("phone-result");
+    EXPECT_EQ(phone.Game().GetProfile()->GetLevelStatus(0, 0), shell::PlayerProfile::LevelStatus::Done);
+    ASSERT_TRUE(phone.Tap("button_next.xml")) << "the result offers the next level";
+    phone.Run(4);
+    phone.Picture("phone-level-1-2");
+    EXPECT_EQ(phone.Game().GetLoadedLevelData().SelectedLevel(), 1);
 }
 
 TEST(PhoneScene, CentresTheChapterPageOnEveryScreenShape) {
     for (auto [width, height] : {std::pair{750, 1334}, {768, 1024}, {1080, 2340}}) {
         Phone phone(width, height);
-        ASSERT_EQ(phone.error, "");
+        ASSERT_EQ(phone.Error(), "");
         phone.Run(1);
-        phone.game->GetProfile()->SetIntroPlayed();
-        phone.game->ShowCampaignLevels();
+        phone.Game().GetProfile()->SetIntroPlayed();
+        phone.Game().ShowCampaignLevels();
         phone.Run(1);
         // The first chapter's page origin lies on the screen root's origin, its middle under the
         // camera.
-        EXPECT_NEAR(phone.host.GetScene().FindObject("page1")->Position().x, 0, 0.01)
+        EXPECT_NEAR(phone.Host().GetScene().FindObject("page1")->Position().x, 0, 0.01)
             << width << "x" << height;
     }
 }
 
 }  // namespace
+}  // namespace scenes::test
+
+namespace scenes::test {
+namespace {
+
+// Every level state, side by side, as a player sees them on the first page.
+TEST(PhoneScene, DrawsEveryLevelState) {
+    using Status = shell::PlayerProfile::LevelStatus;
+    Phone phone;
+    ASSERT_EQ(phone.Error(), "");
+    phone.Run(1);
+    shell::PlayerProfile& profile = *phone.Game().GetProfile();
+    profile.SetIntroPlayed();
+    const Status shown[] = {Status::Done,         Status::DoneFoundBubble,
+                            Status::DoneDustLeft, Status::DoneFoundBubbleDustLeft,
+                            Status::NextPlayable, Status::NextUnlockable};
+    for (int level = 0; level < 6; ++level) {
+        profile.SetLevelStatus(0, level, shown[level]);
+    }
+    phone.Game().ShowCampaignLevels();
+    phone.Run(2);
+    phone.Picture("phone-level-states");
+    EXPECT_TRUE(phone.Shows(phone.Game().campaignLevels));
+}
+
+}  // namespace
+}  // namespace scenes::test

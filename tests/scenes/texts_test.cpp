@@ -19,9 +19,9 @@ namespace {
 using animation::FLALoader;
 using Language = FLALoader::Language;
 
-// Texts that read the same in every language: the code writes them, or they are numbers, or a
-// language's name in its own words.
-const std::set<std::string> kSameInEveryLanguage = {
+// Texts that the code writes (numbers, names, counts): empty in every language, so that the table
+// leaves them out and what the code writes shows.
+const std::set<std::string> kWrittenByCode = {
     "1",
     "10",
     "help_price",
@@ -34,12 +34,16 @@ const std::set<std::string> kSameInEveryLanguage = {
     "bubblesPopped",
     "versionText",
     "cloudLevelName",
-    "lang_english",
-    "lang_spanish",
-    "lang_german",
-    "lang_french",
-    "lang_italian",
-    "lang_russian",
+    "cloud_segment_name",
+    "cloud_card_name",
+    "cloud_card_creator",
+    "cloud_card_plays",
+    "cloud_card_likes",
+};
+
+// Texts that read the same in every language: a language's name in its own words.
+const std::set<std::string> kSameInEveryLanguage = {
+    "lang_english", "lang_spanish", "lang_german", "lang_french", "lang_italian", "lang_russian",
 };
 
 // Translated texts whose right word happens to be the English one.
@@ -98,6 +102,13 @@ TEST_F(Texts, EveryRowIsTranslatedIntoEveryLanguage) {
         const std::vector<std::string>& row = rows[r];
         ASSERT_FALSE(row.empty());
         const std::string& key = row[0];
+        if (kWrittenByCode.count(key) != 0) {
+            for (size_t c = 1; c < row.size(); ++c) {
+                EXPECT_TRUE(row[c].empty()) << key << " is written by the code, but the table holds '"
+                                            << row[c] << "', which would show instead";
+            }
+            continue;
+        }
         ASSERT_GT(row.size(), column[Language::English]) << key;
         const std::string& english = row[column[Language::English]];
         const auto lines = std::count(english.begin(), english.end(), '\n');

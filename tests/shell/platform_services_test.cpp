@@ -227,7 +227,7 @@ TEST(DebugSprites, SwitchesTheSpritesBelowItOff) {
 
 // ---- The boot scene
 
-class StepLoad final : public SceneLoad {
+class StepLoad final : public platform::SceneLoad {
 public:
     float progress = 0;
     float Progress() const override { return progress; }

@@ -404,6 +404,17 @@ BuildReport Build(const BuildOptions& options) {
     } else if (fs::remove(options.out / "settings.yaml", ec)) {
         run.report.removed.push_back("settings.yaml");
     }
+    // The boot screen's pictures, each a picture of its own: the boot screen shows them before
+    // the library is read.
+    for (const auto& file : FindFiles(src / "boot", ".svg", false)) {
+        std::string svg;
+        if (!ReadFile(file, svg)) {
+            throw std::runtime_error("cannot read " + file.string());
+        }
+        const Picture picture = ReadPicture(Stem(file), std::move(svg), run.Shown(file));
+        run.Write("boot/" + Stem(file) + ".png", EncodePng(Rasterise(picture)));
+    }
+    run.Prune("boot");
     run.Prune("sounds");
     run.Prune("music");
     run.Prune("levels");

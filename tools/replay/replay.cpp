@@ -9,6 +9,7 @@
 #include "puzzle/pieces/dust.h"
 #include "puzzle/pieces/soap.h"
 #include "puzzle/pieces/tpaper.h"
+#include "puzzle/play/motion_snapshot.h"
 #include "puzzle/play/play_board.h"
 #include "puzzle/play/playfield.h"
 #include "puzzle/simulation/collision_manager.h"
@@ -30,20 +31,6 @@ bool ReadInt(std::string_view text, int& out) {
 
 std::string Cell(const Position& p) {
     return std::to_string(p.x) + "," + std::to_string(p.y);
-}
-
-/// Where every piece is drawn and stands: any change means something moved.
-std::vector<float> Snapshot(const puzzle::Playfield& board) {
-    std::vector<float> s;
-    for (const auto& a : const_cast<puzzle::Playfield&>(board).Collisions().Actors()) {
-        s.push_back(static_cast<float>(a->nextPosition.x));
-        s.push_back(static_cast<float>(a->nextPosition.y));
-        if (const platform::SceneObject* o = a->pieceObject.Get()) {
-            s.push_back(o->LocalPosition().x);
-            s.push_back(o->LocalPosition().y);
-        }
-    }
-    return s;
 }
 
 bool Failed(const puzzle::Playfield& board) {
@@ -97,13 +84,13 @@ public:
     void WaitForRest() {
         const double started = Now();
         double stillSince = Now();
-        std::vector<float> last = Snapshot(board_);
+        std::vector<float> last = puzzle::MotionSnapshot(board_);
         while (Now() - started < kMostPerMove) {
             Frame();
             if (board_.GetLevelEnd().Solved() || Failed(board_)) {
                 return;
             }
-            std::vector<float> now = Snapshot(board_);
+            std::vector<float> now = puzzle::MotionSnapshot(board_);
             if (now != last || !board_.CanMove()) {
                 stillSince = Now();
                 last = std::move(now);

@@ -5,6 +5,38 @@
 #include <algorithm>
 
 namespace host {
+namespace {
+
+/// Whether the URL's host is this machine: the only place plain http may go.
+bool IsLoopback(const std::string& host) {
+    return host == "localhost" || host == "::1" || host == "[::1]" || host.rfind("127.", 0) == 0;
+}
+
+/// Why the URL may not be fetched; empty when it may. Only https leaves the machine, so that
+/// nothing on the way can read or change the player's id or the levels.
+std::string CheckUrl(const std::string& url) {
+    CURLU* parsed = curl_url();
+    std::string problem;
+    char* scheme = nullptr;
+    char* host = nullptr;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK ||
+        curl_url_get(parsed, CURLUPART_HOST, &host, 0) != CURLUE_OK) {
+        problem = "not a URL";
+    } else if (std::string(scheme) == "http") {
+        if (!IsLoopback(host)) {
+            problem = "plain http is only spoken to this machine";
+        }
+    } else if (std::string(scheme) != "https") {
+        problem = "only http and https are spoken";
+    }
+    curl_free(scheme);
+    curl_free(host);
+    curl_url_cleanup(parsed);
+    return problem;
+}
+
+}  // namespace
 
 class CurlRequest final : public platform::HttpRequest {
 public:
@@ -29,7 +61,12 @@ public:
     }
 
     static size_t Receive(char* data, size_t size, size_t count, void* self) {
-        static_cast<CurlRequest*>(self)->text_.append(data, size * count);
+        auto* request = static_cast<CurlRequest*>(self);
+        if (request->text_.size() + size * count > CurlHttp::kMaxReplyBytes) {
+            request->tooLarge_ = true;
+            return 0;  // ends the transfer with a write error
+        }
+        request->text_.append(data, size * count);
         return size * count;
     }
 
@@ -40,6 +77,7 @@ public:
     std::string error_;
     int status_ = 0;
     bool done_ = false;
+    bool tooLarge_ = false;
     char errorBuffer_[CURL_ERROR_SIZE] = {};
 };
 
@@ -54,7 +92,7 @@ std::string EncodeForm(const platform::Http::Fields& fields) {
     return body;
 }
 
-CurlHttp::CurlHttp() {
+CurlHttp::CurlHttp(long silenceSeconds) : silenceSeconds_(silenceSeconds) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_ = curl_multi_init();
 }
@@ -74,6 +112,12 @@ CurlHttp::~CurlHttp() {
 
 std::shared_ptr<platform::HttpRequest> CurlHttp::Post(const std::string& url, const Fields& fields) {
     auto request = std::make_shared<CurlRequest>(this, EncodeForm(fields));
+    if (std::string problem = CheckUrl(url); !problem.empty()) {
+        request->done_ = true;
+        request->error_ = problem;
+        request->owner_ = nullptr;
+        return request;
+    }
     CURL* easy = curl_easy_init();
     if (easy == nullptr) {
         request->done_ = true;
@@ -85,6 +129,13 @@ std::shared_ptr<platform::HttpRequest> CurlHttp::Post(const std::string& url, co
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    // Silence: no connection, or less than a byte a second, for this long ends the transfer.
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, silenceSeconds_);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, silenceSeconds_);
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxReplyBytes));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_POST, 1L);
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request->body_.c_str());
@@ -133,10 +184,14 @@ void CurlHttp::Poll() {
         long status = 0;
         curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
         request->status_ = static_cast<int>(status);
-        if (message->data.result != CURLE_OK) {
+        if (request->tooLarge_ || message->data.result == CURLE_FILESIZE_EXCEEDED) {
+            request->error_ = "the reply is larger than " + std::to_string(kMaxReplyBytes >> 20) + " MiB";
+        } else if (message->data.result == CURLE_OPERATION_TIMEDOUT) {
+            request->error_ = "the server was silent for " + std::to_string(silenceSeconds_) + " seconds";
+        } else if (message->data.result != CURLE_OK) {
             request->error_ = request->errorBuffer_[0] != '\0' ? request->errorBuffer_
                                                                : curl_easy_strerror(message->data.result);
-        } else if (status < 200 || status >= 300) {
+        } else if (status < kFirstOk || status >= kFirstNotOk) {
             request->error_ = "the server answered " + std::to_string(status);
         }
         request->done_ = true;

@@ -10,11 +10,18 @@ namespace host {
 class CurlRequest;
 
 /// HTTP over libcurl's multi interface: `Post` returns at once and `Poll`, called by the host each
-/// frame, moves every transfer on without waiting. Only http and https are spoken, and redirects
-/// are not followed.
+/// frame, moves every transfer on without waiting. Only https is spoken, with its certificates
+/// verified, and plain http to this machine; redirects are not followed. A transfer fails when the
+/// server is silent for `kSilenceSeconds`, answers with a status outside 2xx (400 and above
+/// included) or sends more than `kMaxReplyBytes`.
 class CurlHttp final : public platform::Http {
 public:
-    CurlHttp();
+    static constexpr long kSilenceSeconds = 15;
+    static constexpr size_t kMaxReplyBytes = size_t{16} << 20;
+    static constexpr long kFirstOk = 200, kFirstNotOk = 300;
+
+    /// `silenceSeconds`: how long a server may be silent before its transfer fails.
+    explicit CurlHttp(long silenceSeconds = kSilenceSeconds);
     ~CurlHttp() override;
     CurlHttp(const CurlHttp&) = delete;
     CurlHttp& operator=(const CurlHttp&) = delete;
@@ -28,6 +35,7 @@ private:
     friend class CurlRequest;
     void Drop(CurlRequest* request);
 
+    long silenceSeconds_;
     void* multi_;
     std::vector<std::shared_ptr<CurlRequest>> active_;
 };

@@ -106,7 +106,7 @@ void DrawNotice(GlRenderer& renderer, const std::string& text, const PixelRect& 
 
 }  // namespace
 
-int RunDesktop(const platform::LaunchOptions& launch, const SceneBuilder& build) {
+int RunDesktop(const platform::LaunchOptions& launch, const GameScenes& scenes) {
     const std::string dataFolder =
         launch.dataDir.empty() ? DefaultDataFolder(launch.console) : launch.dataDir;
     if (dataFolder.empty() || !MakeFolders(dataFolder)) {
@@ -226,16 +226,25 @@ int RunDesktop(const platform::LaunchOptions& launch, const SceneBuilder& build)
     services.graphics = &graphics;
 
     const uint32_t seed = static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    auto scene = std::make_unique<platform::Scene>(services, seed);
-    if (const std::string problem = build(*scene, launch); !problem.empty()) {
+    SceneSwitcher switcher(services, launch, seed);
+    for (const auto& [name, builder] : scenes.builders) {
+        switcher.Add(name, builder);
+    }
+    services.scenes = &switcher;
+    auto fail = [&](const std::string& problem) {
         std::fprintf(stderr, "kelvarin: %s\n", problem.c_str());
-        scene.reset();
         renderer.reset();
         context.reset();
         SDL_DestroyWindow(window);
         SDL_Quit();
         return 1;
+    };
+    std::string problem;
+    std::unique_ptr<platform::Scene> scene = switcher.Build(scenes.first, problem);
+    if (!scene) {
+        return fail(problem);
     }
+    scene->Wire();
 
     std::vector<DrawVertex> overlayVertices;
     std::vector<uint32_t> overlayIndices;
@@ -352,6 +361,17 @@ int RunDesktop(const platform::LaunchOptions& launch, const SceneBuilder& build)
         audio.Update(*scene);
         SDL_GL_SwapWindow(window);
 
+        // A scene built in the background takes the running one's place.
+        bool failed = false;
+        if (auto built = switcher.TakeBuilt(problem, failed)) {
+            scene.reset();
+            scene = std::move(built);
+            scene->Wire();
+        } else if (failed) {
+            scene.reset();
+            return fail(problem);
+        }
+
         // Without vertical sync the swap returns at once; sleep out the rest of the frame.
         const int fps = std::max(1, scene->Time().targetFrameRate);
         const auto frameEnd =
@@ -364,6 +384,9 @@ int RunDesktop(const platform::LaunchOptions& launch, const SceneBuilder& build)
     // Quit in order: the game hears of it, the scene goes, then the device.
     scene->SendApplicationQuit();
     preferences.Save();
+    switcher.Wait();
+    bool unused = false;
+    switcher.TakeBuilt(problem, unused).reset();  // a scene built meanwhile goes while the device stands
     scene.reset();
     renderer.reset();
     context.reset();

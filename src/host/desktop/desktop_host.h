@@ -1,18 +1,16 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
+#include "host/common/scene_switcher.h"
 #include "platform/device/launch.h"
 #include "platform/scene/scene.h"
 
 namespace host {
 
-/// Builds the game's objects in the scene; the host wires and runs it. Returns why the game
-/// cannot start (its content is damaged, say); empty when it can.
-using SceneBuilder = std::function<std::string(platform::Scene&, const platform::LaunchOptions&)>;
-
-/// Runs the game in a desktop window until it is closed, SIGINT or SIGTERM; returns the exit code.
-int RunDesktop(const platform::LaunchOptions& options, const SceneBuilder& build);
+/// Runs the game in a desktop window, starting with the first of its scenes, until it is closed,
+/// SIGINT or SIGTERM; returns the exit code. A scene that a running one loads replaces it when
+/// built.
+int RunDesktop(const platform::LaunchOptions& options, const GameScenes& scenes);
 
 }  // namespace host

@@ -41,6 +41,9 @@ HeadlessHost::HeadlessHost(HeadlessOptions options) : options_(std::move(options
     services_.videoNetwork = &videoNetwork;
     services_.engineAdverts = &engineAdverts;
     services_.graphics = graphics_.get();
+    scenes_ = std::make_unique<SceneSwitcher>(services_, options_.launch, options_.seed);
+    scenes_->waitForLoads = true;
+    services_.scenes = scenes_.get();
     scene_ = std::make_unique<platform::Scene>(services_, options_.seed);
 }
 
@@ -49,6 +52,7 @@ HeadlessHost::~HeadlessHost() {
         context_->MakeCurrent();  // the scene's textures free their device copies
     }
     scene_.reset();
+    scenes_.reset();
     renderer_.reset();
     context_.reset();
 }
@@ -68,6 +72,16 @@ void HeadlessHost::Step(int frames, float dt) {
         SetCameraSizes();
         scene_->RunFrame(frameTime);
         audio_.Update(*scene_);
+        bool failed = false;
+        if (auto built = scenes_->TakeBuilt(sceneError_, failed)) {
+            if (context_) {
+                context_->MakeCurrent();  // the old scene's textures free their device copies
+            }
+            scene_.reset();
+            scene_ = std::move(built);
+            SetCameraSizes();
+            scene_->Wire();
+        }
     }
 }
 

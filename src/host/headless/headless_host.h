@@ -6,6 +6,7 @@
 
 #include "host/common/quiet_services.h"
 #include "host/common/remote_settings_file.h"
+#include "host/common/scene_switcher.h"
 #include "host/common/silent_audio.h"
 #include "host/headless/memory_files.h"
 #include "host/headless/recording_services.h"
@@ -73,6 +74,12 @@ public:
     /// Why the renderer could not be made, if it could not.
     const std::string& RendererError() const { return rendererError_; }
 
+    /// The scenes that a running scene may load by name; a load is built at once, and the built
+    /// scene replaces the running one after the frame that asked for it.
+    SceneSwitcher& Scenes() { return *scenes_; }
+    /// Why the last scene that was loaded could not be built; empty when it could.
+    const std::string& SceneError() const { return sceneError_; }
+
     /// Sends the pause (or resume) and quit hooks as the desktop does.
     void Pause(bool paused) { scene_->SendApplicationPause(paused); }
     void Quit() { scene_->SendApplicationQuit(); }
@@ -106,6 +113,8 @@ private:
     std::unique_ptr<GlContext> context_;
     std::unique_ptr<GlRenderer> renderer_;
     std::string rendererError_;
+    std::unique_ptr<SceneSwitcher> scenes_;
+    std::string sceneError_;
     std::unique_ptr<platform::Scene> scene_;
 };
 

@@ -20,6 +20,7 @@ class InterstitialNetwork;
 class VideoNetwork;
 class EngineAdverts;
 class Graphics;
+class SceneLoader;
 
 /// Every device service the game reaches, as the host provides them. The host owns them; a
 /// scene only borrows them.
@@ -42,6 +43,7 @@ struct Services {
     VideoNetwork* videoNetwork = nullptr;
     EngineAdverts* engineAdverts = nullptr;
     Graphics* graphics = nullptr;
+    SceneLoader* scenes = nullptr;
 };
 
 }  // namespace platform

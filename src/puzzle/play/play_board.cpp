@@ -244,8 +244,9 @@ PlayBoard BuildBoardOn(platform::SceneObject& screen, animation::FLALoader* load
         BuildBare(b, board, made);
     }
 
+    // The swipe input hears a finger anywhere on the screen that no button above it takes.
     auto* inputObject = SceneObject::Create("input", &screen);
-    b.Player(*inputObject, "");
+    b.Player(*inputObject, "hit_area_screen");
     made.input = &inputObject->Add<InputHandler>();
     made.input->playfield = &board;
 

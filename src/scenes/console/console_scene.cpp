@@ -7,6 +7,7 @@
 #include "animation/stage/stage.h"
 #include "platform/device/services.h"
 #include "platform/render/camera.h"
+#include "platform/scene/scene_load.h"
 #include "puzzle/board/position.h"
 #include "scenes/console/console_parts.h"
 #include "scenes/console/focus_mark.h"
@@ -116,9 +117,12 @@ std::string BuildConsole(platform::Scene& scene, const platform::LaunchOptions& 
     if (std::string error = animation::LoadContent(loader, *services.content); !error.empty()) {
         return error;
     }
+    // Reading the library is most of the building.
+    platform::ReportLoadProgress(0.7f);
     auto& store = controller->Add<shell::SaveData>();
     auto& profile = controller->Add<shell::PlayerProfile>();
     profile.saveData = &store;
+    profile.loader = &loader;
     auto& music = controller->Add<shell::MusicPlayer>();
     music.menuMusic = console::Music(*services.content, "menu");
     music.introMusic = console::Music(*services.content, "intro");
@@ -165,7 +169,9 @@ std::string BuildConsole(platform::Scene& scene, const platform::LaunchOptions& 
     parts.focusMark = &mark;
     console::BuildIntro(parts);
     console::BuildMainMenu(parts);
+    platform::ReportLoadProgress(0.8f);
     console::BuildLevelSelect(parts);
+    platform::ReportLoadProgress(0.9f);
     console::BuildPlay(parts);
 
     for (SceneObject* root : stageObject->Children()) {

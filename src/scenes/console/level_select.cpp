@@ -100,6 +100,10 @@ void BuildLevelSelect(ConsoleParts& parts) {
     select.gameCamera = parts.game->gameCamera;
     auto& popups = BuildPopups(parts, screen);
     popups.newLevelSelect = &select;
+    // The chapter offer looks at the locks again as it closes, which hands the focus back.
+    if (auto* offer = popups.unlockChapter.Get()) {
+        offer->newLevelSelect = &select;
+    }
     select.levelSelectPopup = &popups;
     parts.game->levelSelectPopup = &popups;
     parts.game->levelSelect = &select;

@@ -58,8 +58,6 @@ menus::LevelSelectPopup& BuildPopups(PhoneParts& parts, SceneObject* screen) {
     kit.OpenPart(unlockRoot, "unlock_chapter_card.xml");
     auto& unlock = unlockRoot->Add<menus::MainMenuUnlockChapterPopup>();
     unlock.popup = &popups;
-    kit.OpenPart(unlockRoot, "unlock_chapter_name.xml");
-    kit.OpenPart(unlockRoot, "unlock_chapter_price.xml");
     unlock.levelText = kit.PartPlayer(unlockRoot, "unlock_chapter_name.xml");
     unlock.priceText = kit.PartPlayer(unlockRoot, "unlock_chapter_price.xml");
     if (auto* spend = kit.PartButton<menus::MainMenuUnkockChapterBuyForSecretsButton>(
@@ -160,7 +158,8 @@ void BuildLevelSelect(PhoneParts& parts) {
             select.chapterNames.emplace_back(
                 kit.PartComponent<animation::Fla::TextInstance>(&page.Object(), kChapterKeys[k - 1]));
             if (k >= 2) {
-                auto& lock = kit.Expanded(&page.Object(), "chapterLock" + std::to_string(k), "chapter_lock");
+                // A plain player, whose price text the level select writes into its symbol.
+                auto& lock = kit.Add(&page.Object(), "chapterLock" + std::to_string(k), "chapter_lock");
                 lock.Object().SetAsFirstSibling();
                 auto& lockButton = lock.Object().Add<menus::LevelSelectLockButton>();
                 lockButton.chapterIdx = k;

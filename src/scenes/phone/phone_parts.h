@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "app/kelvarin.h"
+#include "platform/device/launch.h"
 #include "platform/scene/scene_object.h"
 #include "scenes/kit/scene_kit.h"
 
@@ -45,5 +46,7 @@ void BuildMainMenu(PhoneParts& parts);
 void BuildLevelSelect(PhoneParts& parts);
 void BuildPlay(PhoneParts& parts);
 void BuildIntro(PhoneParts& parts);
+/// The online levels; after the play screen, whose field and after-level host they use.
+void BuildCloud(PhoneParts& parts, const platform::LaunchOptions& options);
 
 }  // namespace scenes::phone

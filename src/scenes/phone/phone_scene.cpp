@@ -8,6 +8,7 @@
 #include "animation/stage/stage.h"
 #include "platform/device/services.h"
 #include "platform/render/camera.h"
+#include "platform/scene/scene_load.h"
 #include "scenes/phone/phone_parts.h"
 #include "shell/audio/music_player.h"
 #include "shell/audio/sound_player.h"
@@ -94,9 +95,12 @@ std::string BuildPhone(platform::Scene& scene, const platform::LaunchOptions& op
     if (std::string error = animation::LoadContent(loader, *services.content); !error.empty()) {
         return error;
     }
+    // Reading the library is most of the building.
+    platform::ReportLoadProgress(0.7f);
     auto& store = controller->Add<shell::SaveData>();
     auto& profile = controller->Add<shell::PlayerProfile>();
     profile.saveData = &store;
+    profile.loader = &loader;
     auto& music = controller->Add<shell::MusicPlayer>();
     music.menuMusic = phone::Music(*services.content, "menu");
     music.introMusic = phone::Music(*services.content, "intro");
@@ -136,8 +140,11 @@ std::string BuildPhone(platform::Scene& scene, const platform::LaunchOptions& op
     // The intro first: it lies over the screen it starts from, for the hit test too.
     phone::BuildIntro(parts);
     phone::BuildMainMenu(parts);
+    platform::ReportLoadProgress(0.8f);
     phone::BuildLevelSelect(parts);
+    platform::ReportLoadProgress(0.9f);
     phone::BuildPlay(parts);
+    phone::BuildCloud(parts, options);
 
     for (SceneObject* root : stageObject->Children()) {
         const int start = root == game.intro.Get() ? phone::kIntroOrders : phone::kScreenOrders;

@@ -65,17 +65,27 @@ menus::CampaignFinishScreen& BuildResult(PhoneParts& parts, SceneObject* views,
 void BuildEndings(PhoneParts& parts, SceneObject* views, menus::GameFinishScreen& finish,
                   animation::FadeScript* fade) {
     SceneKit& kit = parts.kit;
-    auto& chapterPlayer = kit.Expanded(views, "chapterFinish", "chapter_finish", kScreenCentre);
-    SceneObject* chapterRoot = &chapterPlayer.Object();
-    kit.OpenPart(chapterRoot, "chapter_finish_card.xml");
-    auto& chapter = chapterRoot->Add<menus::ChapterFinishScreen>();
-    chapter.content = kit.PartPlayer(chapterRoot, "chapter_finish_content.xml");
-    chapter.particleLayer = kit.Part(chapterRoot, "particles");
-    if (auto* next = kit.PartButton<menus::ChapterFinishNextButton>(chapterRoot, "button_next.xml")) {
-        next->gameFinishScreen = &finish;
+    // Topmost first: the loading overlay, the rating prompt, then the two endings.
+    auto& loading = kit.Expanded(views, "loading", "loading_popup", kScreenCentre);
+    auto& wait = loading.Object().Add<shell::FullscreenLoadingPopup>();
+    wait.anim =
+        &kit.Add(kit.Part(&loading.Object(), "loading_card_face.xml"), "anim", "loading_anim", {0, -30});
+    finish.fullscreenLoadingPopup = &wait;
+    loading.Object().SetActive(false);
+    auto& ratePlayer = kit.Expanded(views, "rate", "rate_popup", kScreenCentre);
+    SceneObject* rateRoot = &ratePlayer.Object();
+    kit.OpenPart(rateRoot, "rate_card.xml");
+    auto& rate = rateRoot->Add<menus::RatePopup>();
+    rate.rateButton = kit.PartPlayer(rateRoot, "rate_button.xml");
+    if (auto* b = kit.PartButton<menus::RatepopupRateButton>(rateRoot, "rate_button.xml")) {
+        b->gameFinishScreen = &finish;
     }
-    finish.chapterFinishScreen = &chapter;
-    chapterRoot->SetActive(false);
+    if (auto* b = kit.PartButton<menus::RatepopupCloseButton>(rateRoot, "button_close.xml")) {
+        b->gameFinishScreen = &finish;
+        rate.backButton = b->Get<shell::ButtonScript>();
+    }
+    finish.ratepopup = &rate;
+    rateRoot->SetActive(false);
 
     auto& donePlayer = kit.Expanded(views, "gameDone", "game_done", kScreenCentre);
     SceneObject* doneRoot = &donePlayer.Object();
@@ -94,27 +104,17 @@ void BuildEndings(PhoneParts& parts, SceneObject* views, menus::GameFinishScreen
     finish.gameDoneScreen = &done;
     doneRoot->SetActive(false);
 
-    auto& ratePlayer = kit.Expanded(views, "rate", "rate_popup", kScreenCentre);
-    SceneObject* rateRoot = &ratePlayer.Object();
-    kit.OpenPart(rateRoot, "rate_card.xml");
-    auto& rate = rateRoot->Add<menus::RatePopup>();
-    rate.rateButton = kit.PartPlayer(rateRoot, "rate_button.xml");
-    if (auto* b = kit.PartButton<menus::RatepopupRateButton>(rateRoot, "rate_button.xml")) {
-        b->gameFinishScreen = &finish;
+    auto& chapterPlayer = kit.Expanded(views, "chapterFinish", "chapter_finish", kScreenCentre);
+    SceneObject* chapterRoot = &chapterPlayer.Object();
+    kit.OpenPart(chapterRoot, "chapter_finish_card.xml");
+    auto& chapter = chapterRoot->Add<menus::ChapterFinishScreen>();
+    chapter.content = kit.PartPlayer(chapterRoot, "chapter_finish_content.xml");
+    chapter.particleLayer = kit.Part(chapterRoot, "particles");
+    if (auto* next = kit.PartButton<menus::ChapterFinishNextButton>(chapterRoot, "button_next.xml")) {
+        next->gameFinishScreen = &finish;
     }
-    if (auto* b = kit.PartButton<menus::RatepopupCloseButton>(rateRoot, "button_close.xml")) {
-        b->gameFinishScreen = &finish;
-        rate.backButton = b->Get<shell::ButtonScript>();
-    }
-    finish.ratepopup = &rate;
-    rateRoot->SetActive(false);
-
-    auto& loading = kit.Expanded(views, "loading", "loading_popup", kScreenCentre);
-    auto& wait = loading.Object().Add<shell::FullscreenLoadingPopup>();
-    wait.anim =
-        &kit.Add(kit.Part(&loading.Object(), "loading_card_face.xml"), "anim", "loading_anim", {0, -30});
-    finish.fullscreenLoadingPopup = &wait;
-    loading.Object().SetActive(false);
+    finish.chapterFinishScreen = &chapter;
+    chapterRoot->SetActive(false);
 }
 
 }  // namespace
@@ -130,11 +130,13 @@ void BuildPlay(PhoneParts& parts) {
     SceneObject* tutorialRoot = &tutorialPlayer.Object();
     kit.OpenPart(tutorialRoot, "tutorial_card.xml");
     auto& tutorial = tutorialRoot->Add<menus::TutorialPopup>();
-    tutorial.image = kit.PartPlayer(tutorialRoot, "tutorial_pictures.xml");
+    // The card shows its tip through the list of pictures, whose frames follow the campaign's
+    // teaching order (the single picture's frames are the console's).
+    tutorial.images.emplace_back(kit.PartPlayer(tutorialRoot, "tutorial_pictures.xml"));
     auto& tutorialLink = tutorialRoot->Add<menus::TutorialPopupLink>();
     tutorialRoot->SetActive(false);
 
-    auto& hostPlayer = kit.Add(screen, "finish", "finish_host", kScreenCentre);
+    auto& hostPlayer = kit.Add(screen, "finish", "finish_host");
     SceneObject* host = &hostPlayer.Object();
     auto& finish = host->Add<menus::GameFinishScreen>();
     auto& prompts = host->Add<menus::FinishPromptsLink>();
@@ -174,8 +176,9 @@ void BuildPlay(PhoneParts& parts) {
     }
     animation::FadeScript* fade = playfield->fade.Get();
 
-    finish.campaignFinishScreen = &BuildResult(parts, views, finish, fade);
+    // The prompts and endings lie over the result, which stays behind them.
     BuildEndings(parts, views, finish, fade);
+    finish.campaignFinishScreen = &BuildResult(parts, views, finish, fade);
     host->SetActive(false);
     parts.game->playfield = screen;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/device/log.h"
+#include "platform/device/services.h"
+#include "platform/scene/scene.h"
 
 namespace shell {
 
@@ -18,6 +20,8 @@ void ProgressSlider::SetValue(float value) {
 void LoadingScript::Start() {
     if (loadScene) {
         async = loadScene(kMainScene);
+    } else if (platform::SceneLoader* scenes = GetScene().GetServices().scenes) {
+        async = scenes->LoadSceneAsync(kMainScene);
     }
     if (async) {
         StartTask(WaitForLoad());
@@ -31,7 +35,7 @@ void LoadingScript::Update() {
 }
 
 platform::Task LoadingScript::WaitForLoad() {
-    const std::shared_ptr<SceneLoad> load = async;
+    const std::shared_ptr<platform::SceneLoad> load = async;
     // Named: g++ 12 destroys a temporary awaitable with a lambda in it twice.
     platform::WaitUntil loaded{[load] { return load->IsDone(); }};
     co_await std::move(loaded);

@@ -6,6 +6,7 @@
 
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
+#include "platform/scene/scene_load.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/task.h"
 
@@ -25,28 +26,19 @@ private:
     float value_ = 0;
 };
 
-/// A scene being made in the background. The host puts it in place of the running one once it
-/// is done.
-class SceneLoad {
-public:
-    virtual ~SceneLoad() = default;
-    /// 0 to 1.
-    virtual float Progress() const = 0;
-    virtual bool IsDone() const = 0;
-};
-
-/// The boot scene: when it starts it begins loading the main scene in the background and waits
-/// for it, showing the load's progress on the slider every frame while it runs.
+/// The boot scene: when it starts it begins loading the main scene in the background (through
+/// the host's scenes) and waits for it, showing the load's progress on the slider every frame
+/// while it runs.
 class LoadingScript final : public platform::Component {
     KEL_COMPONENT(LoadingScript)
 public:
     static constexpr const char* kMainScene = "Kelvarin";
 
-    /// Starts loading the scene of that name; set by the boot scene.
-    std::function<std::shared_ptr<SceneLoad>(const std::string& sceneName)> loadScene;
+    /// Starts loading the scene of that name; the host's scenes unless a test sets another.
+    std::function<std::shared_ptr<platform::SceneLoad>(const std::string& sceneName)> loadScene;
     platform::Handle<ProgressSlider> slider;
     /// The running load.
-    std::shared_ptr<SceneLoad> async;
+    std::shared_ptr<platform::SceneLoad> async;
 
     void Start() override;
     void Update() override;
