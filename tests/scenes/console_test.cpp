@@ -203,7 +203,7 @@ TEST(ConsoleScene, TheKeysPlayTheWholeCampaignAndTheLevelSelectThenShowsTheLastC
                     console.Save("console-chapter-" + std::to_string(chapter + 1) + "-done");
                     ASSERT_TRUE(console.Shows(console.game->playfield)) << "the chapter-completed card";
                     // The chapter card's next: the level select opens the next chapter.
-                    console.Press(Key::A, 6);
+                    console.Press(Key::A, 2);
                     ASSERT_TRUE(console.Shows(console.game->campaignLevels));
                     ASSERT_EQ(select->currentChapter, chapter + 2);
                     for (int back = 0; back < 20 && select->currentLevel > 0; ++back) {
@@ -229,6 +229,32 @@ TEST(ConsoleScene, TheKeysPlayTheWholeCampaignAndTheLevelSelectThenShowsTheLastC
     ASSERT_TRUE(again.Shows(again.game->campaignLevels));
     EXPECT_EQ(again.Select()->currentChapter, 5) << "the finished campaign shows its last chapter";
     again.Save("console-level-select-finished");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ConsoleScene, XOffersTheHelpForFreeAndItsYesShowsTheNextMove) {
+    Console console;
+    ASSERT_EQ(console.error, "");
+    console.Run(1);
+    console.Profile()->SetIntroPlayed();
+    const int secrets = console.Profile()->GetNumberOfStars();
+    console.Profile()->SetLevelStatus(0, 2, Status::NextPlayable);
+    ASSERT_TRUE(console.game->ShowCampaignLevel(0, 2));
+    console.Run(3);
+    ASSERT_TRUE(console.Ready());
+    console.Press(Key::X, 1);
+    console.Save("console-help");
+    auto* finish = console.Board()->gameFinishScreen.Get();
+    ASSERT_TRUE(finish->Object().ActiveSelf()) << "the help card opens";
+    console.Press(Key::A, 2);
+    EXPECT_FALSE(finish->Object().ActiveSelf());
+    EXPECT_TRUE(console.Board()->IsHelpActive());
+    EXPECT_TRUE(console.Board()->helpArrow->Object().ActiveInHierarchy()) << "the arrow shows the next move";
+    EXPECT_EQ(console.Profile()->GetNumberOfStars(), secrets) << "nothing is spent";
+    console.Save("console-help-shown");
 }
 
 }  // namespace

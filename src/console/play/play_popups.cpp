@@ -25,9 +25,12 @@ void Retry() {
     }
 }
 
+/// The play screen's board, through its controller script on the root.
 puzzle::Playfield* Board() {
     SwitchKelvarin* game = SwitchKelvarin::SharedInstance();
-    return game != nullptr && game->playfield ? game->playfield->Get<puzzle::Playfield>() : nullptr;
+    auto* control =
+        game != nullptr && game->playfield ? game->playfield->Get<SwitchPlayfieldControlScript>() : nullptr;
+    return control != nullptr ? control->Playfield() : nullptr;
 }
 
 template <class Popup>
