@@ -19,6 +19,7 @@
 #include "puzzle/play/playfield.h"
 #include "scenes/console/console_scene.h"
 #include "shell/profile/player_profile.h"
+#include "shell/save/save_data.h"
 
 namespace {
 
@@ -219,12 +220,15 @@ TEST(ConsoleScene, TheKeysPlayTheWholeCampaignAndTheLevelSelectThenShowsTheLastC
         console.Press(Key::A, 4);
         ASSERT_TRUE(console.Shows(console.game->campaignLevels));
         EXPECT_EQ(select->currentChapter, 5);
-        console.Run(1);
+        // The save store writes on a thread of its own: everything is written before the copy.
+        console.game->GetSaveData()->Flush();
         saved = console.host.files.Contents();
     }
     Console again(&saved);
     ASSERT_EQ(again.error, "");
     again.Run(1);
+    ASSERT_TRUE(shell::PlayerProfile::IsFinished(again.Profile()->GetLevelStatus(4, 19)))
+        << "the progress was kept";
     again.Press(Key::A, 3);
     ASSERT_TRUE(again.Shows(again.game->campaignLevels));
     EXPECT_EQ(again.Select()->currentChapter, 5) << "the finished campaign shows its last chapter";
