@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
         "English",           "Spanish", "Italian", "French", "German", "ChineseTraditional",
         "ChineseSimplified", "Russian", "Japanese"};
     tour::Options options;
+    bool screenGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
         if (arg == "--console") {
             options.console = true;
         } else if (arg == "--screen") {
+            screenGiven = true;
             if (i + 1 >= argc || !ParseScreen(argv[i + 1], options.width, options.height)) {
                 return Usage("--screen takes a size such as 750x1334");
             }
@@ -86,6 +88,11 @@ int main(int argc, char** argv) {
     }
     if (options.folder.empty()) {
         return Usage("no folder for the pictures");
+    }
+    if (options.console && !screenGiven) {
+        // The console edition's screens are wide.
+        options.width = 1280;
+        options.height = 720;
     }
     std::error_code ec;
     std::filesystem::create_directories(options.folder, ec);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "console_walk.h"
 #include "game_driver.h"
 #include "platform/render/camera.h"
 #include "shell/profile/player_profile.h"
@@ -246,7 +247,7 @@ void Editor(driver::GameDriver& game, Walker& walk) {
 
 std::string Walk(const Options& options, std::vector<std::string>& saved) {
     if (options.console) {
-        return "the console edition has no scene yet";
+        return ConsoleWalk(options, saved);
     }
     driver::GameDriver game({options.width, options.height, options.language});
     if (!game.Error().empty()) {

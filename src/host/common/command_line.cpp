@@ -9,6 +9,9 @@ namespace {
 
 constexpr int kUsageFault = 2;
 constexpr int kMaxScreenSide = 16384;
+// The console edition's picture when no size is given, in pixels.
+constexpr int kConsoleScreenWidth = 1280;
+constexpr int kConsoleScreenHeight = 720;
 
 bool ParseScreen(std::string_view text, int& width, int& height) {
     const size_t x = text.find('x');
@@ -56,6 +59,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     CommandLine result;
     bool optionsEnded = false;
     bool haveLink = false;
+    bool screenGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
@@ -88,6 +92,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             } else if (name == "--console" && !inlineValue) {
                 result.options.console = true;
             } else if (name == "--screen") {
+                screenGiven = true;
                 if (!takeValue()) {
                     return Fault("--screen needs a size such as 750x1334");
                 }
@@ -118,6 +123,11 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         }
         haveLink = true;
         result.options.link = std::string(arg);
+    }
+    if (result.options.console && !screenGiven) {
+        // The console edition's screens are wide.
+        result.options.screenWidth = kConsoleScreenWidth;
+        result.options.screenHeight = kConsoleScreenHeight;
     }
     return result;
 }

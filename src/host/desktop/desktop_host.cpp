@@ -42,7 +42,8 @@ void OnSignal(int) {
 
 // The bars beside the picture when the window's shape differs: pale bath-tile blue.
 constexpr platform::Color kBars{0.80f, 0.91f, 0.93f, 1};
-constexpr float kWindowShare = 0.9f;  // of the screen's usable height, at most
+constexpr float kWindowShare = 0.9f;
+constexpr const char* kConsoleTitle = "Kelvarin (console)";  // of the screen's usable height, at most
 
 /// Where the picture lies in the drawable: as large as fits, with the proportions it started with.
 PixelRect Letterbox(int drawableWidth, int drawableHeight, int pictureWidth, int pictureHeight) {
@@ -67,7 +68,16 @@ void DrawNotice(GlRenderer& renderer, const std::string& text, const PixelRect& 
     indices.clear();
     const float scale = std::max(1.0f, picture.width / 300.0f);
     static char buffer[60000];
-    std::string copy = text;
+    // stb's font has ASCII only: any other character shows as a question mark.
+    std::string copy;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            copy += static_cast<char>(c);
+        } else if ((c & 0xC0) != 0x80) {
+            copy += '?';
+        }
+    }
     const int width = stb_easy_font_width(copy.data());
     const int height = stb_easy_font_height(copy.data());
     const float panelWidth = width * scale + 24, panelHeight = height * scale + 20;
@@ -146,7 +156,7 @@ int RunDesktop(const platform::LaunchOptions& launch, const GameScenes& scenes) 
               windowHeight = std::max(1, int(launch.screenHeight * fit));
     GlContext::RequestAttributes();
     SDL_Window* window = SDL_CreateWindow(
-        launch.console ? "Kelvarin (console)" : "Kelvarin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        launch.console ? kConsoleTitle : "Kelvarin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
         windowWidth, windowHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     std::string error;
     std::unique_ptr<GlContext> context = window ? GlContext::ForWindow(window, error) : nullptr;
@@ -240,6 +250,7 @@ int RunDesktop(const platform::LaunchOptions& launch, const GameScenes& scenes) 
     auto last = Clock::now();
     bool minimised = false;
     bool running = true;
+    std::string shownTitle = kConsoleTitle;
     while (running) {
         int drawableWidth = 0, drawableHeight = 0, windowW = 0, windowH = 0;
         SDL_GL_GetDrawableSize(window, &drawableWidth, &drawableHeight);
@@ -320,6 +331,15 @@ int RunDesktop(const platform::LaunchOptions& launch, const GameScenes& scenes) 
         if (links.Poll(link)) {
             phone.Arrive(link);
         }
+        if (launch.console) {
+            // The name being typed, in full in the title (the overlay's font has only ASCII).
+            const std::string title =
+                keyboard.Capturing() ? std::string(kConsoleTitle) + ": " + keyboard.Text() : kConsoleTitle;
+            if (title != shownTitle) {
+                SDL_SetWindowTitle(window, title.c_str());
+                shownTitle = title;
+            }
+        }
         if (minimised) {
             SDL_WaitEventTimeout(nullptr, 100);
             continue;
@@ -342,6 +362,9 @@ int RunDesktop(const platform::LaunchOptions& launch, const GameScenes& scenes) 
             adverts.Draw(*renderer, picture);
             if (!phone.Notice().empty()) {
                 DrawNotice(*renderer, phone.Notice(), picture, overlayVertices, overlayIndices);
+            } else if (launch.console && keyboard.Capturing()) {
+                // The console's screens show no name field: the host shows what is being typed.
+                DrawNotice(*renderer, keyboard.Text() + "_", picture, overlayVertices, overlayIndices);
             }
         });
         audio.Update(*scene);

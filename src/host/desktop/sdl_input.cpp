@@ -64,6 +64,18 @@ bool KeyOf(SDL_Keycode code, Key& key) {
         case SDLK_RSHIFT:
             key = Key::RightShift;
             return true;
+        case SDLK_LALT:
+            key = Key::LeftAlt;
+            return true;
+        case SDLK_RALT:
+            key = Key::RightAlt;
+            return true;
+        case SDLK_LGUI:
+            key = Key::LeftCommand;
+            return true;
+        case SDLK_RGUI:
+            key = Key::RightCommand;
+            return true;
         default:
             return false;
     }

@@ -65,6 +65,11 @@ enum class Key {
     Plus,
     LeftShift,
     RightShift,
+    /// Modifiers, read while held (the console's keyboard emulation picks the stick with them).
+    LeftAlt,
+    RightAlt,
+    LeftCommand,
+    RightCommand,
     PadA,
     PadB,
     PadX,

@@ -7,7 +7,7 @@ namespace shell {
 /// One choice of the console's rumble-strength menu: its symbol shows the choice at `firstFrame`,
 /// chosen one frame later, and the focus as its "select" layer. It plays no press or release
 /// animation of its own.
-class RumbleButton final : public ButtonScript {
+class RumbleButton : public ButtonScript {
     KEL_COMPONENT(RumbleButton)
 public:
     static constexpr const char* kSelectLayer = "select";

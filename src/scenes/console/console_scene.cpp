@@ -1,0 +1,191 @@
+#include "scenes/console/console_scene.h"
+
+#include <memory>
+
+#include "animation/library_reader.h"
+#include "animation/stage/layer_sorter.h"
+#include "animation/stage/stage.h"
+#include "platform/device/services.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scene_load.h"
+#include "puzzle/board/position.h"
+#include "scenes/console/console_parts.h"
+#include "scenes/console/focus_mark.h"
+#include "shell/audio/music_player.h"
+#include "shell/audio/sound_player.h"
+#include "shell/profile/player_profile.h"
+#include "shell/save/save_data.h"
+#include "shell/services/notifications.h"
+#include "shell/services/store_links.h"
+#include "shell/services/url_handler.h"
+
+namespace scenes {
+
+namespace console {
+
+using platform::SceneObject;
+
+namespace {
+
+constexpr glm::vec3 kStageScale{0.1f, -0.1f, 1};
+constexpr glm::vec3 kCameraPosition{64, 36, -10};
+constexpr float kCameraHalfHeight = 36;
+constexpr const char* kWaterColour = "#3aa9e0";
+
+// Sorting orders, as on the phone: every screen draws its players from the top of its range
+// downward, the first in the hierarchy on top; the focus ring over everything but the covers.
+constexpr int kScreenOrders = 27000;
+constexpr int kIntroOrders = 29900;
+constexpr int kFocusOrder = 29990;
+/// Below this the play screen's overlays would reach the board's orders.
+constexpr int kBoardOrders = 20000;
+
+std::shared_ptr<platform::AudioClip> Music(const platform::Content& content, const char* name) {
+    const std::string file = std::string("music/") + name + ".ogg";
+    return std::make_shared<platform::AudioClip>(name, content.PathOf(file));
+}
+
+std::shared_ptr<platform::AudioClip> Sound(const animation::FLALoader& loader, const char* name) {
+    for (const auto& clip : loader.soundEffects) {
+        if (clip->Name() == name) {
+            return clip;
+        }
+    }
+    return nullptr;
+}
+
+/// Hands out the sorting orders of a screen's players, skipping its cover and its board.
+int AssignOrders(SceneObject& root, int start) {
+    int next = start;
+    for (SceneObject* child : root.Children()) {
+        if (child->Name() == "fade" || child->Tag() == animation::LayerSorter::kTag) {
+            continue;
+        }
+        next = animation::EditorSorter::Assign(*child, next);
+    }
+    return next;
+}
+
+}  // namespace
+
+SceneObject* AddScreen(ConsoleParts& parts, const char* name) {
+    SceneObject* screen = SceneObject::Create(name, parts.stage);
+    screen->SetActive(false);
+    return screen;
+}
+
+void Chain(std::initializer_list<shell::ButtonScript*> buttons, bool ring) {
+    shell::ButtonScript* first = nullptr;
+    shell::ButtonScript* last = nullptr;
+    for (shell::ButtonScript* b : buttons) {
+        if (b == nullptr) {
+            continue;
+        }
+        if (last != nullptr) {
+            last->nextButton = b;
+            b->prevButton = last;
+        } else {
+            first = b;
+        }
+        last = b;
+    }
+    if (ring && first != nullptr && last != first) {
+        last->nextButton = first;
+        first->prevButton = last;
+    }
+}
+
+}  // namespace console
+
+std::string BuildConsole(platform::Scene& scene, const platform::LaunchOptions& /*options*/) {
+    using platform::SceneObject;
+    const platform::Services& services = scene.GetServices();
+    if (services.content == nullptr) {
+        return "no content";
+    }
+    // The console's board lies turned on the wide screen.
+    puzzle::Position::SetTurned(true);
+
+    auto* cameraObject = SceneObject::Create("Main Camera");
+    cameraObject->SetLocalPosition(console::kCameraPosition);
+    auto& camera = cameraObject->Add<platform::Camera>();
+    camera.orthographicSize = console::kCameraHalfHeight;
+    camera.background = platform::Color::FromHex(console::kWaterColour);
+
+    auto* controller = SceneObject::Create("Kelvarin");
+    auto& loader = controller->Add<animation::FLALoader>();
+    if (std::string error = animation::LoadContent(loader, *services.content); !error.empty()) {
+        return error;
+    }
+    // Reading the library is most of the building.
+    platform::ReportLoadProgress(0.7f);
+    auto& store = controller->Add<shell::SaveData>();
+    auto& profile = controller->Add<shell::PlayerProfile>();
+    profile.saveData = &store;
+    profile.loader = &loader;
+    auto& music = controller->Add<shell::MusicPlayer>();
+    music.menuMusic = console::Music(*services.content, "menu");
+    music.introMusic = console::Music(*services.content, "intro");
+    music.chapter1Music = console::Music(*services.content, "chapter1");
+    music.chapter2Music = console::Music(*services.content, "chapter2");
+    music.chapter3Music = console::Music(*services.content, "chapter3");
+    music.chapter4Music = console::Music(*services.content, "chapter4");
+    music.chapter5Music = console::Music(*services.content, "chapter5");
+    auto& sounds = controller->Add<shell::SoundPlayer>();
+    sounds.inSound = console::Sound(loader, "button_in");
+    sounds.outSound = console::Sound(loader, "button_out");
+    sounds.popupIn = console::Sound(loader, "popup_in");
+    sounds.popupOut = console::Sound(loader, "popup_out");
+    sounds.almostPerfectSound = console::Sound(loader, "result_almost");
+    sounds.okSound = console::Sound(loader, "result_ok");
+    sounds.perfectSound = console::Sound(loader, "result_perfect");
+    sounds.fallout = console::Sound(loader, "fallout");
+    controller->Add<shell::StoreLinks>();
+    controller->Add<shell::Notifications>();
+    controller->Add<shell::URLHandler>();
+    auto& game = controller->Add<::console::SwitchKelvarin>();
+    game.gameCamera = &camera;
+
+    auto* stageObject = SceneObject::Create("Stage", controller);
+    stageObject->SetLocalScale(console::kStageScale);
+    game.stage = &stageObject->Add<animation::Stage>();
+    loader.stage = stageObject;
+
+    SceneKit kit(loader);
+    console::ConsoleParts parts{kit};
+    parts.stage = stageObject;
+    parts.controllerObject = controller;
+    parts.cameraObject = cameraObject;
+    parts.game = &game;
+
+    // The focus ring first, over every screen; then the intro, which lies over the screen it
+    // starts from.
+    auto* markRoot = SceneObject::Create("focusMark", stageObject);
+    auto& ring = kit.Add(markRoot, "ring", "console_focus_mark");
+    ring.Play(true);
+    auto& mark = markRoot->Add<console::FocusMark>();
+    mark.ring = &ring.Object();
+    ring.Object().SetActive(false);
+    parts.focusMark = &mark;
+    console::BuildIntro(parts);
+    console::BuildMainMenu(parts);
+    platform::ReportLoadProgress(0.8f);
+    console::BuildLevelSelect(parts);
+    platform::ReportLoadProgress(0.9f);
+    console::BuildPlay(parts);
+
+    for (SceneObject* root : stageObject->Children()) {
+        if (root == markRoot) {
+            animation::EditorSorter::Assign(*root, console::kFocusOrder);
+            continue;
+        }
+        const int start = root == game.intro.Get() ? console::kIntroOrders : console::kScreenOrders;
+        const int end = console::AssignOrders(*root, start);
+        if (root != game.intro.Get() && end <= console::kBoardOrders) {
+            kit.Fail("the screen " + root->Name() + " needs more sorting orders than it has");
+        }
+    }
+    return kit.Fault();
+}
+
+}  // namespace scenes

@@ -1,0 +1,175 @@
+#include "console_walk.h"
+
+#include "console/controller/switch_kelvarin.h"
+#include "host/headless/headless_host.h"
+#include "puzzle/board/position.h"
+#include "scenes/console/console_scene.h"
+
+namespace tour {
+
+namespace {
+
+using Key = platform::Key;
+constexpr float kFrame = 1.0f / 60;
+
+/// The console scene on the headless host, walked by keys; each step is a key a player presses,
+/// then a picture of what it led to.
+class KeyWalker {
+public:
+    KeyWalker(const Options& options, std::vector<std::string>& saved)
+        : host_(HostOptions(options)), options_(options), saved_(saved) {
+        host_.device.systemLanguage = options.language;
+        failed_ = scenes::BuildConsole(host_.GetScene(), host_.Launch());
+        host_.GetScene().Wire();
+        if (auto* controller = host_.GetScene().FindObject("Kelvarin")) {
+            game_ = controller->Get<console::SwitchKelvarin>();
+        }
+        if (failed_.empty() && game_ == nullptr) {
+            failed_ = "the console scene has no main controller";
+        }
+    }
+    ~KeyWalker() { puzzle::Position::SetTurned(false); }
+
+    static host::HeadlessOptions HostOptions(const Options& options) {
+        host::HeadlessOptions host;
+        host.launch.console = true;
+        host.launch.screenWidth = options.width;
+        host.launch.screenHeight = options.height;
+        return host;
+    }
+    void Run(float seconds) {
+        if (failed_.empty()) {
+            host_.Step(static_cast<int>(seconds * 60 + 0.5f), kFrame);
+        }
+    }
+    /// Presses the keys one after another, then lets `after` seconds pass.
+    void Press(std::initializer_list<Key> keys, float after = 1) {
+        for (Key key : keys) {
+            if (!failed_.empty()) {
+                return;
+            }
+            host_.input.Key(host_.NextFrame(), key);
+            Run(0.3f);
+        }
+        Run(after);
+    }
+    void Check(bool reached, const std::string& what) {
+        if (failed_.empty() && !reached) {
+            failed_ = what;
+        }
+    }
+    void Shot(const std::string& name) {
+        if (!failed_.empty()) {
+            return;
+        }
+        ++shots_;
+        const std::string file =
+            (shots_ < 10 ? "0" : "") + std::to_string(shots_) + "-console-" + name + ".png";
+        if (!host_.SavePng(options_.folder + "/" + file)) {
+            failed_ = "cannot write " + options_.folder + "/" + file;
+            return;
+        }
+        saved_.push_back(file);
+    }
+    bool Shows(const platform::Handle<platform::SceneObject>& root) const {
+        return root && root->ActiveSelf();
+    }
+    console::SwitchKelvarin& Game() { return *game_; }
+    const std::string& Failed() const { return failed_; }
+
+private:
+    host::HeadlessHost host_;
+    const Options& options_;
+    std::vector<std::string>& saved_;
+    console::SwitchKelvarin* game_ = nullptr;
+    std::string failed_;
+    int shots_ = 0;
+};
+
+void MenusAndOptions(KeyWalker& walk) {
+    walk.Run(2);
+    walk.Shot("main-menu");
+    walk.Press({Key::Up, Key::Up, Key::A});  // the options button
+    walk.Shot("options");
+    walk.Press({Key::Down, Key::Down, Key::Down, Key::Down, Key::A});
+    walk.Shot("options-rumble");
+    walk.Press({Key::Down, Key::A});
+    walk.Press({Key::B});
+    walk.Press({Key::Down, Key::A});
+    walk.Shot("options-saved-games");
+    walk.Press({Key::A});
+    walk.Shot("options-saved-games-slots");
+    walk.Press({Key::B, Key::B});
+    walk.Press({Key::Down, Key::Down, Key::Down, Key::A});
+    walk.Shot("options-language");
+    walk.Press({Key::B, Key::B});
+    walk.Check(walk.Shows(walk.Game().mainMenu), "the options did not close onto the main menu");
+}
+
+void IntroAndFirstLevel(KeyWalker& walk) {
+    walk.Press({Key::Down, Key::Down, Key::A}, 2);  // from the options button round to play
+    walk.Check(walk.Shows(walk.Game().intro), "play did not start the intro");
+    for (int panel = 1; panel <= 5; ++panel) {
+        walk.Shot("intro-" + std::to_string(panel));
+        walk.Press({Key::A}, panel == 3 ? 3 : 1.5f);
+        if (panel == 3) {
+            ++panel;  // the fourth panel plays through by itself
+        }
+    }
+    walk.Run(3);
+    walk.Check(walk.Shows(walk.Game().playfield), "the intro did not lead to the first level");
+    walk.Shot("level-1-1-tutorial");
+    walk.Press({Key::A}, 2);
+    walk.Shot("level-1-1");
+    walk.Press({Key::Escape});
+    walk.Shot("pause");
+    walk.Press({Key::B});
+    walk.Press({Key::Y});
+    walk.Shot("restart");
+    walk.Press({Key::B});
+    walk.Press({Key::X});
+    walk.Shot("help");
+    walk.Press({Key::B}, 2);
+    walk.Press({Key::Down}, 2);
+    walk.Press({Key::Right}, 8);
+    walk.Shot("result");
+    walk.Press({Key::A}, 1);
+    walk.Press({Key::A}, 3);
+    walk.Shot("level-1-2");
+}
+
+void LevelSelect(KeyWalker& walk) {
+    for (int press = 0; press < 4 && !walk.Shows(walk.Game().campaignLevels); ++press) {
+        walk.Press({Key::A}, 1);  // the second level's tutorial cards
+    }
+    walk.Press({Key::Escape});
+    walk.Press({Key::Down, Key::Down, Key::A}, 3);  // the pause card's exit
+    walk.Check(walk.Shows(walk.Game().campaignLevels),
+               "the pause card's exit did not lead to the level select");
+    walk.Shot("level-select");
+    walk.Press({Key::RightShift}, 1.5f);
+    walk.Shot("level-select-chapter-2");
+    walk.Press({Key::A});
+    walk.Shot("level-select-open-chapter");
+    walk.Press({Key::A});
+    walk.Shot("level-select-not-enough-secrets");
+    walk.Press({Key::A}, 1);     // the card's OK, back on the offer
+    walk.Press({Key::B}, 1.5f);  // the offer closes
+    walk.Press({Key::B}, 2);     // and the level select goes back
+    walk.Check(walk.Shows(walk.Game().mainMenu), "B on the level select did not lead to the main menu");
+}
+
+}  // namespace
+
+std::string ConsoleWalk(const Options& options, std::vector<std::string>& saved) {
+    KeyWalker walk(options, saved);
+    if (!walk.Failed().empty()) {
+        return walk.Failed();
+    }
+    MenusAndOptions(walk);
+    IntroAndFirstLevel(walk);
+    LevelSelect(walk);
+    return walk.Failed();
+}
+
+}  // namespace tour
