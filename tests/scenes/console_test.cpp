@@ -88,13 +88,15 @@ struct Console {
         return false;
     }
     /// Waits until nothing has moved on the board for half a second (a teleport's soap rests
-    /// for a moment between its ends) and no restart runs.
+    /// for a moment between its ends), no restart runs and the game takes input again (a move
+    /// onto a tutorial's secret holds it until the secret's card shows).
     bool Settle() {
         int still = 0;
         return host.StepUntil(
             [&] {
                 puzzle::Playfield* b = Board();
-                const bool rest = b->CanMove() && !b->GetRestart().Running() && !b->IsOpening();
+                const bool rest =
+                    b->CanMove() && !b->GetRestart().Running() && !b->IsOpening() && game->IsInputEnabled();
                 still = rest ? still + 1 : 0;
                 return still > kRestFrames;
             },
