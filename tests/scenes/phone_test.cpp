@@ -39,7 +39,8 @@ TEST(PhoneScene, TakesANewPlayerFromTheTitleThroughTheIntroToASolvedLevel) {
     ASSERT_TRUE(phone.Swipe(4, 3, puzzle::South));
     phone.Run(6);
     phone.Picture("phone-result");
-    EXPECT_EQ(phone.Game().GetProfile()->GetLevelStatus(0, 0), shell::PlayerProfile::LevelStatus::DoneFoundBubble);
+    EXPECT_EQ(phone.Game().GetProfile()->GetLevelStatus(0, 0),
+              shell::PlayerProfile::LevelStatus::DoneFoundBubble);
     ASSERT_TRUE(phone.Tap("button_next.xml")) << "the result offers the next level";
     phone.Run(4);
     phone.Picture("phone-level-1-2");
