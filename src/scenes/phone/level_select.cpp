@@ -101,6 +101,9 @@ void BuildLevelSelect(PhoneParts& parts) {
     select.gameCamera = parts.game->gameCamera;
     auto& popups = BuildPopups(parts, screen);
     popups.newLevelSelect = &select;
+    if (auto* unlock = popups.unlockChapter.Get()) {
+        unlock->newLevelSelect = &select;  // its closing brings the locks up to date
+    }
     select.levelSelectPopup = &popups;
     parts.levelSelect = &select;
     parts.levelSelectPopup = &popups;
