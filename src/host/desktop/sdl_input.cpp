@@ -129,6 +129,14 @@ constexpr float kTriggerPressed = 0.5f;
 }  // namespace
 
 void SdlInput::BeginFrame() {
+    // A button let go in the frame it went down in is seen held for that one frame.
+    for (size_t b = 0; b < buttons_.size(); ++b) {
+        if (releaseHeld_[b]) {
+            buttons_[b] = false;
+        }
+    }
+    pressedThisFrame_.fill(false);
+    releaseHeld_.fill(false);
     down_.fill(false);
     up_.fill(false);
     typed_.clear();
@@ -163,7 +171,14 @@ void SdlInput::Handle(const SDL_Event& e, glm::vec2 at, bool keysBlocked) {
             const int b = e.button.button == SDL_BUTTON_LEFT    ? 0
                           : e.button.button == SDL_BUTTON_RIGHT ? 1
                                                                 : 2;
-            buttons_[b] = e.type == SDL_MOUSEBUTTONDOWN;
+            if (e.type == SDL_MOUSEBUTTONDOWN) {
+                buttons_[b] = true;
+                pressedThisFrame_[b] = true;
+            } else if (pressedThisFrame_[b]) {
+                releaseHeld_[b] = true;  // a quick click: the game sees it down, then up next frame
+            } else {
+                buttons_[b] = false;
+            }
             break;
         }
         case SDL_KEYDOWN:

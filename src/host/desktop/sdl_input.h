@@ -42,6 +42,10 @@ private:
     std::array<bool, kKeys> held_{}, down_{}, up_{};
     std::array<float, size_t(platform::Axis::Count)> axes_{};
     std::array<bool, 3> buttons_{};
+    // A press and its release within one frame (a quick click, a tap on a touchpad) would leave
+    // nothing for a game that looks at the buttons once a frame: the release waits a frame.
+    std::array<bool, 3> pressedThisFrame_{};
+    std::array<bool, 3> releaseHeld_{};
     std::vector<platform::Touch> touches_;
     std::vector<SDL_GameController*> controllers_;
     glm::vec2 mouse_{0};
