@@ -90,3 +90,24 @@ TEST(PhoneScene, DrawsEveryLevelState) {
 
 }  // namespace
 }  // namespace scenes::test
+
+namespace scenes::test {
+namespace {
+
+// A device language the game does not have: the first start asks, and the chosen language
+// holds once the page closes with its button.
+TEST(PhoneScene, AsksAFirstStartInAnUnknownLanguageForOneAndCloses) {
+    Phone phone(750, 1334, "Klingon");
+    ASSERT_EQ(phone.Error(), "");
+    phone.Run(3);
+    ASSERT_NE(phone.Find("language"), nullptr) << "the language page opens";
+    ASSERT_TRUE(phone.Tap("options_language_button.xml_1"));  // the third: Deutsch
+    ASSERT_TRUE(phone.Tap("button_next.xml"));
+    phone.Run(1);
+    EXPECT_EQ(phone.Find("language"), nullptr) << "the page closes with the options";
+    EXPECT_EQ(phone.Find("options"), nullptr);
+    EXPECT_EQ(phone.Game().GetProfile()->GetLanguage(), animation::FLALoader::Language::German);
+}
+
+}  // namespace
+}  // namespace scenes::test

@@ -33,15 +33,18 @@ menus::OptionsMenu& BuildOptions(PhoneParts& parts, SceneObject* screen) {
     kit.OpenPart(&resetPlayer.Object(), "options_reset_card.xml");
     auto& reset = resetPlayer.Object().Add<menus::OptionsResetProgressPopup>();
 
-    auto& languagePlayer = kit.Expanded(screen, "language", "options_language_page", kScreenCentre);
-    SceneObject* languageRoot = &languagePlayer.Object();
-    kit.OpenPart(languageRoot, "options_language_card.xml");
-    auto& language = languageRoot->Add<menus::OptionsLanguageSelect>();
-    language.loader = &kit.Loader();
-
     auto& optionsPlayer = kit.Expanded(screen, "options", "options_menu", kScreenCentre);
     SceneObject* optionsRoot = &optionsPlayer.Object();
     kit.OpenPart(optionsRoot, "options_card.xml");
+
+    // The language page lies over the options, inside them: closing the options closes it too,
+    // as the first start's page does.
+    auto& languagePlayer = kit.Expanded(optionsRoot, "language", "options_language_page");
+    SceneObject* languageRoot = &languagePlayer.Object();
+    languageRoot->SetAsFirstSibling();
+    kit.OpenPart(languageRoot, "options_language_card.xml");
+    auto& language = languageRoot->Add<menus::OptionsLanguageSelect>();
+    language.loader = &kit.Loader();
     auto& options = optionsRoot->Add<menus::OptionsMenu>();
     options.optionsLanguageSelect = &language;
     options.languageButton = kit.PartPlayer(optionsRoot, "options_language_button.xml");
