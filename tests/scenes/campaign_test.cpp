@@ -54,8 +54,10 @@ TEST(Campaign, IsPlayedFromAFreshProfileToItsEndByTouchesAlone) {
                  ++passes) {
             }
             for (const auto& step : phone.StoredSolution(chapter, level)) {
-                // A move may hold input back until a tutorial card shows.
+                // A move may hold input back until a tutorial card shows, a moment after input
+                // comes back.
                 phone.WaitForInput(5);
+                phone.Run(0.5f);
                 for (int passes = 0; passes < 4 && phone.Find("tutorial") != nullptr; ++passes) {
                     PassWhatShows(phone);
                 }

@@ -27,6 +27,13 @@ public:
             failed_ = "no " + name + " to tap " + where;
         }
     }
+    /// Runs until an object of that name shows, at most that long.
+    void WaitFor(const std::string& name, float seconds) {
+        for (float waited = 0; failed_.empty() && waited < seconds && game_.Find(name) == nullptr;
+             waited += 0.25f) {
+            game_.Run(0.25f);
+        }
+    }
     void Run(float seconds) {
         if (failed_.empty()) {
             game_.Run(seconds);
@@ -101,7 +108,8 @@ void IntroAndFirstLevels(driver::GameDriver& game, Walker& walk) {
     walk.Run(1.5f);
     walk.Shot("level-1-1");
     walk.Check(game.PlayStoredSolution(0, 0), "the first level's solution could not be played");
-    walk.Run(5);
+    walk.WaitFor("button_next.xml", 10);
+    walk.Run(1);
     walk.Shot("level-1-1-result");
     walk.Tap("button_next.xml", "on the result");
     walk.Run(3);
@@ -113,22 +121,29 @@ void IntroAndFirstLevels(driver::GameDriver& game, Walker& walk) {
     walk.Shot("level-1-2");
     int cards = 0;
     for (const auto& step : game.StoredSolution(0, 1)) {
-        game.WaitForInput(5);  // the move onto the secret holds input back until its card shows
+        // A move onto the secret holds input back until the secret's card shows, a moment after
+        // input comes back.
+        game.WaitForInput(5);
+        walk.Run(0.5f);
         if (game.Find("tutorial") != nullptr && walk.Failed().empty()) {
             walk.Shot(++cards == 1 ? "level-1-2-tip-secret" : "level-1-2-tip-secrets-buy");
             game.TapWorld(walk.Middle());
             walk.Run(1.5f);
+            game.WaitForInput(5);
         }
         walk.Check(game.Swipe(step.position.x, step.position.y, step.direction),
                    "the second level's solution could not be played");
-        if (game.Find("tutorial") != nullptr && walk.Failed().empty()) {
-            walk.Shot(++cards == 1 ? "level-1-2-tip-secret" : "level-1-2-tip-secrets-buy");
-            game.TapWorld(walk.Middle());
-            walk.Run(1.5f);
-        }
+    }
+    game.WaitForInput(5);
+    walk.Run(0.5f);
+    if (game.Find("tutorial") != nullptr && walk.Failed().empty()) {
+        walk.Shot(++cards == 1 ? "level-1-2-tip-secret" : "level-1-2-tip-secrets-buy");
+        game.TapWorld(walk.Middle());
+        walk.Run(1.5f);
     }
     walk.Check(cards == 2, "the second level's tutorial did not show its three cards");
-    walk.Run(5);
+    walk.WaitFor("button_next.xml", 10);
+    walk.Run(1);
     walk.Shot("level-1-2-result");
     walk.Tap("button_next.xml", "on the result");
     walk.Run(3);
@@ -162,8 +177,8 @@ void LevelSelect(driver::GameDriver& game, Walker& walk) {
                "the level's back button did not lead to the level select");
     walk.Shot("level-select");
     const glm::vec3 middle = walk.Middle();
-    // Level 3 waits to be opened by an advert.
-    walk.Tap("level locked_anim.xml_0", "on the first chapter's page");
+    // With two levels done, level 4 waits to be opened by an advert.
+    walk.Tap("level locked_anim.xml_1", "on the first chapter's page");
     walk.Run(1);
     walk.Shot("level-select-skip-level");
     walk.Tap("button_close.xml", "on the skip-a-level popup");
