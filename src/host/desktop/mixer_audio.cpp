@@ -13,8 +13,11 @@ namespace host {
 
 namespace {
 constexpr int kChannels = 32;
+/// The mixer adds every playing source up: a master gain under one keeps a loud effect over the
+/// music from clipping.
+constexpr float kHeadroom = 0.7f;
 int Volume(float v) {
-    return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+    return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * kHeadroom * MIX_MAX_VOLUME + 0.5f);
 }
 }  // namespace
 
