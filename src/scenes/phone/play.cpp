@@ -11,6 +11,7 @@
 #include "puzzle/play/play_board.h"
 #include "puzzle/play/play_screen_link.h"
 #include "puzzle/play/playfield.h"
+#include "puzzle/play/robo_play.h"
 #include "scenes/phone/phone_parts.h"
 #include "shell/buttons/fullscreen_loading_popup.h"
 
@@ -180,6 +181,9 @@ void BuildPlay(PhoneParts& parts) {
     BuildEndings(parts, views, finish, fade);
     finish.campaignFinishScreen = &BuildResult(parts, views, finish, fade);
     host->SetActive(false);
+    // The automatic player, for running the campaign through without a player; a development
+    // aid that only its flag starts.
+    screen->Add<puzzle::RoboPlay>().playfield = playfield;
     parts.game->playfield = screen;
 }
 
