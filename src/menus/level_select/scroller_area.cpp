@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace menus {
 namespace {
@@ -138,7 +139,12 @@ float ScollerArea::Step(float dt, float top, float bottom) {
 }
 
 int ScollerArea::SelectedSegmentIndex(float bottom) const {
-    return static_cast<int>(std::nearbyint(std::abs(bottom - center) / elemSize)) - 1;
+    // Before its size is known the scroller has no segments to be between: it stands at the first.
+    if (!(elemSize > 0)) {
+        return -1;
+    }
+    const float segments = std::nearbyint(std::abs(bottom - center) / elemSize);
+    return static_cast<int>(std::min(segments, static_cast<float>(std::numeric_limits<int>::max() / 2))) - 1;
 }
 
 float ScollerArea::ScrollToSegment(float bottom, int segment) const {
