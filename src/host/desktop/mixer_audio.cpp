@@ -15,7 +15,7 @@ namespace {
 constexpr int kChannels = 32;
 /// The mixer adds every playing source up: a master gain under one keeps a loud effect over the
 /// music from clipping.
-constexpr float kHeadroom = 0.7f;
+constexpr float kHeadroom = 0.6f;
 int Volume(float v) {
     return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * kHeadroom * MIX_MAX_VOLUME + 0.5f);
 }
