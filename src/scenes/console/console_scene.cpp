@@ -11,13 +11,7 @@
 #include "puzzle/board/position.h"
 #include "scenes/console/console_parts.h"
 #include "scenes/console/focus_mark.h"
-#include "shell/audio/music_player.h"
-#include "shell/audio/sound_player.h"
-#include "shell/profile/player_profile.h"
-#include "shell/save/save_data.h"
-#include "shell/services/notifications.h"
-#include "shell/services/store_links.h"
-#include "shell/services/url_handler.h"
+#include "scenes/kit/controller_kit.h"
 
 namespace scenes {
 
@@ -39,32 +33,6 @@ constexpr int kIntroOrders = 29900;
 constexpr int kFocusOrder = 29990;
 /// Below this the play screen's overlays would reach the board's orders.
 constexpr int kBoardOrders = 20000;
-
-std::shared_ptr<platform::AudioClip> Music(const platform::Content& content, const char* name) {
-    const std::string file = std::string("music/") + name + ".ogg";
-    return std::make_shared<platform::AudioClip>(name, content.PathOf(file));
-}
-
-std::shared_ptr<platform::AudioClip> Sound(const animation::FLALoader& loader, const char* name) {
-    for (const auto& clip : loader.soundEffects) {
-        if (clip->Name() == name) {
-            return clip;
-        }
-    }
-    return nullptr;
-}
-
-/// Hands out the sorting orders of a screen's players, skipping its cover and its board.
-int AssignOrders(SceneObject& root, int start) {
-    int next = start;
-    for (SceneObject* child : root.Children()) {
-        if (child->Name() == "fade" || child->Tag() == animation::LayerSorter::kTag) {
-            continue;
-        }
-        next = animation::EditorSorter::Assign(*child, next);
-    }
-    return next;
-}
 
 }  // namespace
 
@@ -119,30 +87,7 @@ std::string BuildConsole(platform::Scene& scene, const platform::LaunchOptions& 
     }
     // Reading the library is most of the building.
     platform::ReportLoadProgress(0.7f);
-    auto& store = controller->Add<shell::SaveData>();
-    auto& profile = controller->Add<shell::PlayerProfile>();
-    profile.saveData = &store;
-    profile.loader = &loader;
-    auto& music = controller->Add<shell::MusicPlayer>();
-    music.menuMusic = console::Music(*services.content, "menu");
-    music.introMusic = console::Music(*services.content, "intro");
-    music.chapter1Music = console::Music(*services.content, "chapter1");
-    music.chapter2Music = console::Music(*services.content, "chapter2");
-    music.chapter3Music = console::Music(*services.content, "chapter3");
-    music.chapter4Music = console::Music(*services.content, "chapter4");
-    music.chapter5Music = console::Music(*services.content, "chapter5");
-    auto& sounds = controller->Add<shell::SoundPlayer>();
-    sounds.inSound = console::Sound(loader, "button_in");
-    sounds.outSound = console::Sound(loader, "button_out");
-    sounds.popupIn = console::Sound(loader, "popup_in");
-    sounds.popupOut = console::Sound(loader, "popup_out");
-    sounds.almostPerfectSound = console::Sound(loader, "result_almost");
-    sounds.okSound = console::Sound(loader, "result_ok");
-    sounds.perfectSound = console::Sound(loader, "result_perfect");
-    sounds.fallout = console::Sound(loader, "fallout");
-    controller->Add<shell::StoreLinks>();
-    controller->Add<shell::Notifications>();
-    controller->Add<shell::URLHandler>();
+    AddControllerServices(*controller, loader, *services.content);
     auto& game = controller->Add<::console::SwitchKelvarin>();
     game.gameCamera = &camera;
 
@@ -180,7 +125,7 @@ std::string BuildConsole(platform::Scene& scene, const platform::LaunchOptions& 
             continue;
         }
         const int start = root == game.intro.Get() ? console::kIntroOrders : console::kScreenOrders;
-        const int end = console::AssignOrders(*root, start);
+        const int end = AssignScreenOrders(*root, start);
         if (root != game.intro.Get() && end <= console::kBoardOrders) {
             kit.Fail("the screen " + root->Name() + " needs more sorting orders than it has");
         }

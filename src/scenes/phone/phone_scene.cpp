@@ -4,20 +4,13 @@
 #include <memory>
 
 #include "animation/library_reader.h"
-#include "animation/stage/layer_sorter.h"
 #include "animation/stage/stage.h"
 #include "platform/device/services.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene_load.h"
+#include "scenes/kit/controller_kit.h"
 #include "scenes/phone/phone_parts.h"
-#include "shell/audio/music_player.h"
-#include "shell/audio/sound_player.h"
-#include "shell/profile/player_profile.h"
-#include "shell/save/save_data.h"
 #include "shell/services/camera_resize_script.h"
-#include "shell/services/notifications.h"
-#include "shell/services/store_links.h"
-#include "shell/services/url_handler.h"
 
 namespace scenes {
 
@@ -38,33 +31,6 @@ constexpr int kScreenOrders = 27000;
 constexpr int kIntroOrders = 29900;
 /// Below this the play screen's overlays would reach the board's orders.
 constexpr int kBoardOrders = 20000;
-
-std::shared_ptr<platform::AudioClip> Music(const platform::Content& content, const char* name) {
-    const std::string file = std::string("music/") + name + ".ogg";
-    return std::make_shared<platform::AudioClip>(name, content.PathOf(file));
-}
-
-std::shared_ptr<platform::AudioClip> Sound(const animation::FLALoader& loader, const char* name) {
-    for (const auto& clip : loader.soundEffects) {
-        if (clip->Name() == name) {
-            return clip;
-        }
-    }
-    return nullptr;
-}
-
-/// Hands out the sorting orders of a screen's players, skipping its cover and its board, which
-/// keep orders of their own. Returns the next free number.
-int AssignOrders(SceneObject& root, int start) {
-    int next = start;
-    for (SceneObject* child : root.Children()) {
-        if (child->Name() == "fade" || child->Tag() == animation::LayerSorter::kTag) {
-            continue;
-        }
-        next = animation::EditorSorter::Assign(*child, next);
-    }
-    return next;
-}
 
 }  // namespace
 
@@ -97,30 +63,7 @@ std::string BuildPhone(platform::Scene& scene, const platform::LaunchOptions& op
     }
     // Reading the library is most of the building.
     platform::ReportLoadProgress(0.7f);
-    auto& store = controller->Add<shell::SaveData>();
-    auto& profile = controller->Add<shell::PlayerProfile>();
-    profile.saveData = &store;
-    profile.loader = &loader;
-    auto& music = controller->Add<shell::MusicPlayer>();
-    music.menuMusic = phone::Music(*services.content, "menu");
-    music.introMusic = phone::Music(*services.content, "intro");
-    music.chapter1Music = phone::Music(*services.content, "chapter1");
-    music.chapter2Music = phone::Music(*services.content, "chapter2");
-    music.chapter3Music = phone::Music(*services.content, "chapter3");
-    music.chapter4Music = phone::Music(*services.content, "chapter4");
-    music.chapter5Music = phone::Music(*services.content, "chapter5");
-    auto& sounds = controller->Add<shell::SoundPlayer>();
-    sounds.inSound = phone::Sound(loader, "button_in");
-    sounds.outSound = phone::Sound(loader, "button_out");
-    sounds.popupIn = phone::Sound(loader, "popup_in");
-    sounds.popupOut = phone::Sound(loader, "popup_out");
-    sounds.almostPerfectSound = phone::Sound(loader, "result_almost");
-    sounds.okSound = phone::Sound(loader, "result_ok");
-    sounds.perfectSound = phone::Sound(loader, "result_perfect");
-    sounds.fallout = phone::Sound(loader, "fallout");
-    controller->Add<shell::StoreLinks>();
-    controller->Add<shell::Notifications>();
-    controller->Add<shell::URLHandler>();
+    AddControllerServices(*controller, loader, *services.content);
     auto& game = controller->Add<app::Kelvarin>();
     game.gameCamera = &camera;
 
@@ -152,7 +95,7 @@ std::string BuildPhone(platform::Scene& scene, const platform::LaunchOptions& op
 
     for (SceneObject* root : stageObject->Children()) {
         const int start = root == game.intro.Get() ? phone::kIntroOrders : phone::kScreenOrders;
-        const int end = phone::AssignOrders(*root, start);
+        const int end = AssignScreenOrders(*root, start);
         if (root != game.intro.Get() && end <= phone::kBoardOrders) {
             kit.Fail("the screen " + root->Name() + " needs more sorting orders than it has");
         }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "animation/library/fla_loader.h"
+#include "platform/device/files.h"
+#include "platform/scene/scene_object.h"
+
+namespace scenes {
+
+/// What both editions put on the main controller's object before the controller itself: the
+/// save store, the profile, the music with its seven pieces, the sounds with the interface clips,
+/// the store links, the reminders and the deep links.
+void AddControllerServices(platform::SceneObject& controller, animation::FLALoader& loader,
+                           const platform::Content& content);
+
+/// Hands out the sorting orders of a screen's players from `start` downward, the first in the
+/// hierarchy on top, skipping its cover and its board, which keep orders of their own. Returns the
+/// next free number.
+int AssignScreenOrders(platform::SceneObject& root, int start);
+
+}  // namespace scenes
