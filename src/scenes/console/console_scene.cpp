@@ -118,6 +118,7 @@ std::string BuildConsole(platform::Scene& scene, const platform::LaunchOptions& 
     console::BuildLevelSelect(parts);
     platform::ReportLoadProgress(0.9f);
     console::BuildPlay(parts);
+    console::BuildEditorLevels(parts);
 
     for (SceneObject* root : stageObject->Children()) {
         if (root == markRoot) {
