@@ -21,6 +21,10 @@ namespace scenes::console {
 /// Console geometry: the stage's size and the middle of a screen, in stage units.
 constexpr glm::vec2 kScreenSize{1280, 720};
 constexpr glm::vec2 kScreenCentre{640, -360};
+/// The phone's cards are drawn smaller to fit the wide screen's height.
+constexpr float kCardScale = 0.8f;
+/// The phone's screen-sized pieces (hit areas, dimmers) and its screen centre, for its cards.
+constexpr glm::vec2 kPhoneScreenCentre{360, -568};
 
 class FocusMark;
 
@@ -41,6 +45,10 @@ struct ConsoleParts {
 
 /// A screen root under the stage, inactive until the main controller shows it.
 platform::SceneObject* AddScreen(ConsoleParts& parts, const char* name);
+
+/// A phone card on the wide screen, centred, with a dimmer over the whole stage beneath it in
+/// place of its own narrow one.
+SceneKit::Player& Card(SceneKit& kit, platform::SceneObject* parent, const char* name, const char* symbol);
 
 /// Links the buttons for the controller's up and down, in order; `ring` closes the chain.
 void Chain(std::initializer_list<shell::ButtonScript*> buttons, bool ring = true);
