@@ -56,7 +56,7 @@ svg("console_tile_new", (-TW / 2 - 12, -TH / 2 - 12, TW + 24, TH + 40),
     f'<rect x="{-TW/2}" y="{-TH/2}" width="{TW}" height="{TH}" rx="22" fill="#3ccb7f"/>'
     f'<rect x="{-TW/2}" y="{-TH/2}" width="{TW}" height="{TH}" rx="22" fill="url(#shade)"/>'
     f'<rect x="{-TW/2+9}" y="{-TH/2+9}" width="{TW-18}" height="{TH-18}" rx="16" fill="none" stroke="#fff" stroke-opacity=".7" stroke-width="3" stroke-dasharray="12 9"/>'
-    '<circle cy="-22" r="36" fill="#fff" opacity=".95"/><path d="M0-42v40M-20-22h40" stroke="#23975a" stroke-width="11" stroke-linecap="round"/>'
+    '<circle cy="-28" r="34" fill="#fff" opacity=".95"/><path d="M0-47v38M-19-28h38" stroke="#23975a" stroke-width="11" stroke-linecap="round"/>'
     f'<path d="M{-TW/2+16} {-TH/2+44}v-16q0-12 12-12h34" fill="none" stroke="#fff" stroke-width="5" stroke-linecap="round"/>',
     scale=2)
 

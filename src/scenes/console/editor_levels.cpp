@@ -4,7 +4,11 @@
 #include <string>
 
 #include "console/lists/level_tabs.h"
+#include "console/lists/own_levels.h"
+#include "puzzle/play/play_screen_link.h"
+#include "puzzle/thumbnails/tiny_playfield_loader.h"
 #include "scenes/console/console_parts.h"
+#include "scenes/console/focus_mark.h"
 
 namespace scenes::console {
 
@@ -20,7 +24,91 @@ constexpr float kDotStep = 40;
 constexpr glm::vec2 kDeleteHintAt{740, -34};
 constexpr glm::vec2 kLoadingAt{640, -350};
 
+// A tile's parts, from its centre: the level's picture turned as the console's board is, and
+// its name under it.
+constexpr glm::vec2 kThumbnailAt{0, -24};
+constexpr float kThumbnailScale = 0.42f;
+constexpr float kThumbnailTurn = 90;
+constexpr glm::vec2 kNameAt{0, 60};
+
 constexpr const char* kTileHolders[::console::kLevelTabs] = {"ownTiles.xml", "top10Tiles.xml", "recentTiles.xml"};
+
+::console::SwitchEditorLevelListElem& OwnTile(SceneKit& kit, SceneObject* holder, int index) {
+    auto& tile = kit.Add(holder, "tile " + std::to_string(index), "console_own_tile", TileAt(index));
+    tile.MakeLocal();
+    SceneObject* root = &tile.Object();
+    auto& elem = root->Add<::console::SwitchEditorLevelListElem>();
+    auto* thumbnail = SceneObject::Create("thumbnail", root);
+    thumbnail->SetLocalPosition({kThumbnailAt, 0});
+    thumbnail->SetLocalScale({kThumbnailScale, kThumbnailScale, 1});
+    thumbnail->SetLocalRotationZ(kThumbnailTurn);
+    kit.Expanded(thumbnail, "thumbnail.xml", "level_thumbnail_C").Object().Add<puzzle::TinyPlayfieldLoader>();
+    auto& name = kit.Add(root, "info", "console_tile_info", kNameAt);
+    name.MakeLocal();
+    auto& loading = kit.Add(root, "loading", "loading_anim", kThumbnailAt);
+    loading.Object().SetActive(false);
+    elem.loadingDots = &loading;
+    // The name over the picture, both over the card.
+    name.Object().SetAsFirstSibling();
+    root->SetActive(false);
+    return elem;
+}
+
+void BuildOwnTab(ConsoleParts& parts, LevelListsScreen& screen) {
+    SceneKit& kit = parts.kit;
+    SceneObject* root = screen.root;
+    auto& list = root->Add<::console::SwitchEditorLevelList>();
+    auto& control = root->Add<::console::SwitchEditorLevelListControlScript>();
+    list.fade = &kit.Cover(root, kScreenCentre);
+    list.contentLayer = screen.contentLayer;
+    list.loadingLayer = screen.loadingLayer;
+    list.deleteButton = screen.deleteButton;
+    list.selector = screen.selector;
+    control.selector = screen.selector;
+    for (SceneObject* dot : screen.dots) {
+        list.dots.emplace_back(dot);
+    }
+    for (int i = 0; i < ::console::SwitchLevelListControlScript::kTiles; ++i) {
+        auto& tile = OwnTile(kit, screen.tiles[int(::console::LevelTab::Own)], i);
+        tile.levelList = &list;
+        tile.fade = list.fade;
+        list.fields.emplace_back(&tile.Object());
+        control.fields.emplace_back(&tile.Object());
+    }
+
+    // Delete this level? The phone's question, over everything on the screen.
+    auto& card = Card(kit, root, "delete", "editorlevels_delete_popup");
+    SceneObject* deleteRoot = &card.Object();
+    kit.OpenPart(deleteRoot, "editorlevels_delete_card.xml");
+    auto& popup = deleteRoot->Add<::console::SwitchLevelListDeleteConfirmPopup>();
+    popup.switchEditorLevelListControlScript = &control;
+    auto* yes = kit.PartButton<::console::SwitchLevelListDeleteConfirmPopupYes>(deleteRoot, "button_yes.xml");
+    auto* no = kit.PartButton<::console::SwitchLevelListDeleteConfirmPopopNo>(deleteRoot, "button_no.xml");
+    for (auto* answer : {static_cast<shell::ButtonDelegate*>(yes), static_cast<shell::ButtonDelegate*>(no)}) {
+        parts.focusMark->Mark(ScriptOf(answer));
+    }
+    if (yes != nullptr) {
+        yes->switchLevelListDeleteConfirmPopup = &popup;
+    }
+    if (no != nullptr) {
+        no->switchLevelListDeleteConfirmPopup = &popup;
+    }
+    popup.noButton = ScriptOf(no);
+    Chain({ScriptOf(yes), ScriptOf(no)});
+    deleteRoot->SetAsFirstSibling();
+    deleteRoot->SetActive(false);
+    control.switchLevelListDeleteConfirmPopup = &popup;
+
+    screen.tabs->tabs[int(::console::LevelTab::Own)] = {&list, &control};
+    if (auto* playLink =
+            parts.game->playfield ? parts.game->playfield->Get<puzzle::PlayScreenLink>() : nullptr) {
+        list.playfield = playLink->playfield;
+    }
+    if (auto* editorLink = parts.game->editor ? parts.game->editor->Get<puzzle::PlayScreenLink>() : nullptr) {
+        list.editor = editorLink->playfield;
+    }
+    parts.game->levelList = &list;
+}
 
 }  // namespace
 
@@ -61,6 +149,7 @@ void BuildEditorLevels(ConsoleParts& parts) {
         mine->SetAsFirstSibling();
     }
 
+    BuildOwnTab(parts, screen);
     BuildCloudTabs(parts, screen);
     parts.game->editorLevels = root;
 }
