@@ -159,6 +159,12 @@ void LevelSelect(KeyWalker& walk) {
     walk.Check(walk.Shows(walk.Game().mainMenu), "B on the level select did not lead to the main menu");
 }
 
+void Editor(KeyWalker& walk) {
+    walk.Press({Key::Down, Key::Down, Key::A}, 2);  // from play to the editor's button
+    walk.Check(walk.Shows(walk.Game().editorLevels), "the editor's button did not lead to the own levels");
+    walk.Shot("own-levels-empty");
+}
+
 }  // namespace
 
 std::string ConsoleWalk(const Options& options, std::vector<std::string>& saved) {
@@ -169,6 +175,7 @@ std::string ConsoleWalk(const Options& options, std::vector<std::string>& saved)
     MenusAndOptions(walk);
     IntroAndFirstLevel(walk);
     LevelSelect(walk);
+    Editor(walk);
     return walk.Failed();
 }
 

@@ -42,6 +42,17 @@ SceneObject* AddScreen(ConsoleParts& parts, const char* name) {
     return screen;
 }
 
+SceneKit::Player& Card(SceneKit& kit, SceneObject* parent, const char* name, const char* symbol) {
+    auto& card = kit.Expanded(parent, name, symbol, kScreenCentre);
+    card.Object().SetLocalScale({kCardScale, kCardScale, 1});
+    if (SceneObject* narrow = card.Object().Find("dim")) {
+        narrow->SetActive(false);
+    }
+    auto& dim = kit.Add(&card.Object(), "wideDim", "console_backdrop");
+    dim.Object().SetLocalScale({1 / kCardScale, 1 / kCardScale, 1});
+    return card;
+}
+
 void Chain(std::initializer_list<shell::ButtonScript*> buttons, bool ring) {
     shell::ButtonScript* first = nullptr;
     shell::ButtonScript* last = nullptr;
@@ -118,6 +129,7 @@ std::string BuildConsole(platform::Scene& scene, const platform::LaunchOptions& 
     console::BuildLevelSelect(parts);
     platform::ReportLoadProgress(0.9f);
     console::BuildPlay(parts);
+    console::BuildEditorLevels(parts);
 
     for (SceneObject* root : stageObject->Children()) {
         if (root == markRoot) {
