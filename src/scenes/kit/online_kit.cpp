@@ -19,7 +19,8 @@ std::string SettingsText() {
 }
 
 online::ServerRequestsLink& AddOnlineServices(platform::SceneObject& controller,
-                                              const platform::LaunchOptions& options, shell::PlayScreen* playfield) {
+                                              const platform::LaunchOptions& options,
+                                              shell::PlayScreen* playfield) {
     online::OnlineSettings::Configure(SettingsText(), options.serverUrl);
     controller.Add<online::RequestManager>();
     auto& requests = controller.Add<online::ServerRequestsLink>();

@@ -16,6 +16,7 @@ std::string SettingsText();
 /// address (from the settings, or the command line), the server client with the menus' door to
 /// it, the history of played online levels, and the download of shared levels onto `playfield`.
 online::ServerRequestsLink& AddOnlineServices(platform::SceneObject& controller,
-                                              const platform::LaunchOptions& options, shell::PlayScreen* playfield);
+                                              const platform::LaunchOptions& options,
+                                              shell::PlayScreen* playfield);
 
 }  // namespace scenes
