@@ -138,6 +138,16 @@ TEST(ConsoleCloudTabs, BothTabsShowTheirSegmentOfOneListAndTheTriggersStepBetwee
     EXPECT_TRUE(online.Shows(online.game->mainMenu));
 }
 
+TEST(ConsoleCloudTabs, AFailedAccountCheckLeavesForTheMainMenuWithTheErrorShownAndAsksNothing) {
+    Online online;
+    online.host.consoleAccount.succeed = false;
+    online.OpenOnline();
+    EXPECT_TRUE(online.Shows(online.game->mainMenu));
+    EXPECT_FALSE(online.Shows(online.game->editorLevels));
+    EXPECT_EQ(online.host.consoleAccount.errorsShown, 1);
+    EXPECT_EQ(online.Posted("GetList"), 0);
+}
+
 TEST(ConsoleCloudTabs, TheSegmentShownIsTheSettingsThenNullThenTheLast) {
     struct Case {
         const char* what;
