@@ -127,12 +127,20 @@ TEST(ConsoleCloudTabs, BothTabsShowTheirSegmentOfOneListAndTheTriggersStepBetwee
     online.Press(Key::Right);
     online.Press(Key::Down);
     EXPECT_EQ(online.Tab(true)->GetControl()->Idx(), 1);
+    const auto answer = online.host.http.responder;
+    online.host.http.responder = nullptr;  // the start waits for the server
     online.Press(Key::A, 0.05f);
-    ASSERT_EQ(online.Posted("StartLevel"), 1);
+    platform::SceneObject* tile = online.Tab(true)->GetControl()->fields[1].Get();
+    EXPECT_TRUE(tile->Find("loading")->ActiveInHierarchy()) << "the tile bubbles while it waits";
+    online.Press(Key::A, 0.05f);
+    online.host.http.responder = answer;
+    online.Run(0.1f);
+    ASSERT_EQ(online.Posted("StartLevel"), 1) << "a second A waits for the first";
     EXPECT_EQ(online.host.http.requests.back().fields.back(),
               (std::pair<std::string, std::string>("LevelID", "T2")));
     online.Run(2);
     EXPECT_TRUE(online.Shows(online.game->editorLevels)) << "a start answered null plays nothing";
+    EXPECT_FALSE(tile->Find("loading")->ActiveInHierarchy());
 
     online.Press(Key::B, 2);
     EXPECT_TRUE(online.Shows(online.game->mainMenu));

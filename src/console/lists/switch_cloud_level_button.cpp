@@ -84,6 +84,8 @@ void SwitchCloudLevelButton::Release(const glm::vec3& /*position*/) {
     // The level is the tile's own; the answer only says that the server counted the play.
     auto token = std::make_shared<int>(0);
     starting_ = token;
+    waiting_ = true;
+    SetChildActive(Object(), "loading", true);
     server->StartLevel(levelID, [self = platform::Handle<SwitchCloudLevelButton>(this), token](
                                     const std::string&, const std::string&) {
         if (self) {
@@ -92,7 +94,17 @@ void SwitchCloudLevelButton::Release(const glm::vec3& /*position*/) {
     });
 }
 
+void SwitchCloudLevelButton::Update() {
+    ButtonScript::Update();
+    if (waiting_ && starting_.expired()) {
+        waiting_ = false;
+        SetChildActive(Object(), "loading", false);
+    }
+}
+
 void SwitchCloudLevelButton::PlayLevel() {
+    waiting_ = false;
+    SetChildActive(Object(), "loading", false);
     shell::AnalyticsEvents::CloudLevelLoaded();
     const puzzle::TinyPlayfieldLoader* thumbnail = Thumbnail();
     const int color = thumbnail != nullptr ? thumbnail->HighestSoapColor() : 0;

@@ -44,14 +44,18 @@ public:
     void Touch(const glm::vec3&) override {}
     void Cancel(const glm::vec3&) override {}
     void Release(const glm::vec3& position) override;
+    /// Puts the loading bubbles away once a start request has ended without an answer.
+    void Update() override;
 
 private:
     void PlayLevel();
 
     SwitchCloudDownloadScript::CloudLevel level_;
     std::shared_ptr<const puzzle::LevelDocument> document_;
-    /// Held by the start request while it is on its way, so that a second A waits for it.
+    /// Held by the start request while it is on its way, so that a second A waits for it; the
+    /// tile's loading bubbles show meanwhile.
     std::weak_ptr<int> starting_;
+    bool waiting_ = false;
 };
 
 }  // namespace console
