@@ -1,34 +1,15 @@
 #include "console/lists/switch_cloud_script.h"
 
-#include <algorithm>
-
 #include "console/controller/switch_kelvarin.h"
+#include "console/lists/own_levels.h"
 #include "console/lists/switch_cloud_level_button.h"
 
 namespace console {
 
 using animation::Fla::SymbolInstance;
 
-void SwitchCloudScript::PlayDots(int lit) {
-    for (int i = 0; i < static_cast<int>(dots.size()); ++i) {
-        SymbolInstance* dot = dots[i].Get();
-        if (dot == nullptr) {
-            continue;
-        }
-        if (i == lit) {
-            dot->Play(0, kDotOnEnd, false);
-        } else {
-            // A dot never shown yet starts where a lit one would go out.
-            dot->Play(std::max(dot->lastFrame, kDotOffStart), kDotOffEnd, false);
-        }
-    }
-}
-
 void SwitchCloudScript::Activate() {
-    PlayDots(Dot());
-    if (auto* root = Get<SymbolInstance>()) {
-        root->Refresh();
-    }
+    SwitchEditorLevelList::ShowDots(dots, Dot());
     const SwitchCloudDownloadScript* list = download.Get();
     if (list != nullptr && list->downloaded) {
         ShowLevels();

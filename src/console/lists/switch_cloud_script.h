@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -18,10 +17,6 @@ namespace console {
 /// list, then fills the tab's tiles with the levels of one segment of it.
 class SwitchCloudScript : public platform::Component, public SwitchTabList {
 public:
-    /// The page dots' frames: 0 to 5.99 light a dot up, 6 to 11.99 put it out.
-    static constexpr float kDotOnEnd = 5.99f;
-    static constexpr float kDotOffStart = 6;
-    static constexpr float kDotOffEnd = 11.99f;
     /// The segment shown when the setting names none that the list has.
     static constexpr const char* kNullSegment = "null";
 
@@ -30,7 +25,7 @@ public:
     platform::Handle<animation::Fla::SymbolInstance> loadingCircle;
     platform::Handle<platform::SceneObject> deleteButton;
     /// The three page dots: own levels, top ten, recent.
-    std::array<platform::Handle<animation::Fla::SymbolInstance>, 3> dots;
+    std::vector<platform::Handle<platform::SceneObject>> dots;
     platform::Handle<SwitchCloudDownloadScript> download;
     /// The line shown in place of the tiles when the tab has no level to show.
     platform::Handle<platform::SceneObject> emptyText;
@@ -38,10 +33,9 @@ public:
     /// shows the segment named "null", else the list's last one.
     std::string segmentName;
 
-    virtual std::string GetSegmentName() const { return "not set up"; }
     /// The tab's control script, which holds its tiles.
     virtual SwitchLevelListControlScript* GetControl() const = 0;
-    /// The tab's page dot.
+    /// The tab's page dot, which is its tab's number.
     virtual int Dot() const = 0;
     /// Shows the tab: its page dot, then the levels when the list is there, else the loading
     /// circle until it comes.
@@ -54,13 +48,11 @@ public:
     void Update() override;
 
 private:
-    /// Lights dot `lit` and puts the others out from wherever they stand.
-    void PlayDots(int lit);
     void HideTiles();
+    const std::vector<SwitchCloudDownloadScript::CloudLevel>* ShownSegment() const;
 
     /// The download script's `generation` of the list on the tiles; -1 for none.
     int shown_ = -1;
-    const std::vector<SwitchCloudDownloadScript::CloudLevel>* ShownSegment() const;
 };
 
 class SwitchCloudTop10Script final : public SwitchCloudScript {
@@ -68,9 +60,8 @@ class SwitchCloudTop10Script final : public SwitchCloudScript {
 public:
     platform::Handle<SwitchCloudTop10ControlScript> control;
 
-    std::string GetSegmentName() const override { return "SwitchCloudTop10Script"; }
     SwitchLevelListControlScript* GetControl() const override { return control.Get(); }
-    int Dot() const override { return 1; }
+    int Dot() const override { return int(LevelTab::Top10); }
 };
 
 class SwitchCloudRecentScript final : public SwitchCloudScript {
@@ -78,9 +69,8 @@ class SwitchCloudRecentScript final : public SwitchCloudScript {
 public:
     platform::Handle<SwitchCloudRecentControlScript> control;
 
-    std::string GetSegmentName() const override { return "SwitchCloudRecentScript"; }
     SwitchLevelListControlScript* GetControl() const override { return control.Get(); }
-    int Dot() const override { return 2; }
+    int Dot() const override { return int(LevelTab::Recent); }
 };
 
 }  // namespace console

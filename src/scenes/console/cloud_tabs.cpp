@@ -79,8 +79,8 @@ void BuildTab(ConsoleParts& parts, LevelListsScreen& screen, ::console::LevelTab
     if (screen.loadingCircle != nullptr) {
         list.loadingCircle = screen.loadingCircle->Get<animation::Fla::SymbolInstance>();
     }
-    for (size_t d = 0; d < screen.dots.size() && d < list.dots.size(); ++d) {
-        list.dots[d] = screen.dots[d]->Get<animation::Fla::SymbolInstance>();
+    for (SceneObject* dot : screen.dots) {
+        list.dots.emplace_back(dot);
     }
     control.selector = screen.selector;
     animation::FadeScript* fade = parts.game->levelList ? parts.game->levelList->GetFade() : nullptr;
