@@ -26,7 +26,8 @@ void SwitchLevelListControlScript::BecameFocus() {
         return;
     }
     mark->SetActive(false);
-    if (platform::SceneObject* first = Tile(selectionPosition); first != nullptr && first->ActiveInHierarchy()) {
+    if (platform::SceneObject* first = Tile(selectionPosition);
+        first != nullptr && first->ActiveInHierarchy()) {
         mark->SetActive(true);
         PlaceSelector(*first);
     }

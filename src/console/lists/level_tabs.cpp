@@ -11,7 +11,8 @@ void SwitchLevelTabs::Show(LevelTab tab) {
         return;  // a tab this scene does not build
     }
     for (int t = 0; t < kLevelTabs; ++t) {
-        for (platform::Component* script : {tabs[t].list.Get(), static_cast<platform::Component*>(tabs[t].control.Get())}) {
+        for (platform::Component* script :
+             {tabs[t].list.Get(), static_cast<platform::Component*>(tabs[t].control.Get())}) {
             if (script != nullptr) {
                 script->SetEnabled(t == shown);
             }

@@ -121,7 +121,8 @@ void SwitchEditorLevelListElem::SetFilename(const std::string& display, const st
         auto* board = thumbnail->Get<puzzle::TinyPlayfieldLoader>();
         if (board != nullptr && store != nullptr) {
             std::optional<platform::XmlDocument> doc = store->LoadXml(file);
-            const puzzle::LevelDocument::Parsed parsed = puzzle::LevelDocument::Parse(doc ? doc->ToString() : "");
+            const puzzle::LevelDocument::Parsed parsed =
+                puzzle::LevelDocument::Parse(doc ? doc->ToString() : "");
             board->LoadLevel(parsed ? &*parsed.document : nullptr);
         }
     }
@@ -184,8 +185,9 @@ void SwitchEditorLevelListControlScript::OnTriggerRight() {
 
 void SwitchEditorLevelListControlScript::OnKeyX() {
     SceneObject* tile = Idx() < int(fields.size()) ? fields[Idx()].Get() : nullptr;
-    auto* elem = tile != nullptr && tile->ActiveInHierarchy() ? tile->GetInChildrenFirst<SwitchEditorLevelListElem>(true)
-                                                              : nullptr;
+    auto* elem = tile != nullptr && tile->ActiveInHierarchy()
+                     ? tile->GetInChildrenFirst<SwitchEditorLevelListElem>(true)
+                     : nullptr;
     SwitchLevelListDeleteConfirmPopup* popup = switchLevelListDeleteConfirmPopup.Get();
     if (elem == nullptr || elem->IsNewLevelTile() || popup == nullptr) {
         return;  // the create-new tile names no level
