@@ -129,6 +129,7 @@ std::string BuildConsole(platform::Scene& scene, const platform::LaunchOptions& 
     console::BuildLevelSelect(parts);
     platform::ReportLoadProgress(0.9f);
     console::BuildPlay(parts);
+    console::BuildEditor(parts);
     console::BuildEditorLevels(parts);
 
     for (SceneObject* root : stageObject->Children()) {

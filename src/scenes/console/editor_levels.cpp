@@ -31,7 +31,8 @@ constexpr float kThumbnailScale = 0.42f;
 constexpr float kThumbnailTurn = 90;
 constexpr glm::vec2 kNameAt{0, 60};
 
-constexpr const char* kTileHolders[::console::kLevelTabs] = {"ownTiles.xml", "top10Tiles.xml", "recentTiles.xml"};
+constexpr const char* kTileHolders[::console::kLevelTabs] = {"ownTiles.xml", "top10Tiles.xml",
+                                                             "recentTiles.xml"};
 
 ::console::SwitchEditorLevelListElem& OwnTile(SceneKit& kit, SceneObject* holder, int index) {
     auto& tile = kit.Add(holder, "tile " + std::to_string(index), "console_own_tile", TileAt(index));
@@ -142,7 +143,8 @@ void BuildEditorLevels(ConsoleParts& parts) {
     }
     screen.deleteButton = &kit.Add(root, "deleteHint", "console_hint_delete", kDeleteHintAt).Object();
     screen.loadingLayer = SceneObject::Create("loading", root);
-    screen.loadingCircle = &kit.Add(screen.loadingLayer, "loadingCircle", "loading_anim", kLoadingAt).Object();
+    screen.loadingCircle =
+        &kit.Add(screen.loadingLayer, "loadingCircle", "loading_anim", kLoadingAt).Object();
     screen.loadingLayer->SetActive(false);
     for (SceneObject* mine : {screen.loadingLayer, screen.deleteButton, screen.dots[2], screen.dots[1],
                               screen.dots[0], screen.selector}) {
