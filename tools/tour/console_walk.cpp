@@ -57,6 +57,17 @@ public:
         }
         Run(after);
     }
+    /// A key pressed while a modifier is held: the sticks of the emulation.
+    void PressWith(Key modifier, Key key, float after = 0.3f) {
+        if (!failed_.empty()) {
+            return;
+        }
+        const int64_t at = host_.NextFrame();
+        host_.input.KeyDownAt(at, modifier);
+        host_.input.Key(at + 1, key);
+        host_.input.KeyUpAt(at + 3, modifier);
+        Run(after);
+    }
     void Check(bool reached, const std::string& what) {
         if (failed_.empty() && !reached) {
             failed_ = what;
@@ -168,6 +179,40 @@ void Editor(KeyWalker& walk) {
     walk.Press({Key::Down, Key::Down, Key::A}, 2);  // from play to the editor's button
     walk.Check(walk.Shows(walk.Game().editorLevels), "the editor's button did not lead to the own levels");
     walk.Shot("own-levels-empty");
+    walk.Press({Key::A}, 2);  // the create-new tile
+    walk.Check(walk.Shows(walk.Game().editor), "the create-new tile did not open the editor");
+    // A soap in the middle of the board (its target comes two cells below it), picked up and
+    // carried to the right.
+    walk.Press({Key::Right, Key::Right, Key::Right, Key::Down, Key::Down, Key::A});
+    walk.Shot("editor");
+    walk.Press({Key::A, Key::Right});
+    walk.Shot("editor-piece-held");
+    walk.Press({Key::Left, Key::A, Key::Y}, 1);  // back in line with its target, put down
+    walk.Check(walk.Shows(walk.Game().playfield), "Y did not start the test play");
+    walk.Press({Key::Down}, 6);  // onto its target: solved, but with no dust it proves nothing
+    walk.Shot("editor-not-proven");
+    walk.Press({Key::Down, Key::A}, 2);  // the card's back to the editor
+    walk.Check(walk.Shows(walk.Game().editor), "the result's pencil did not lead back to the editor");
+    // The target a cell further down, and a dust bunny on the way: the test proves the level.
+    walk.Press({Key::Down, Key::Down, Key::A, Key::Down, Key::A, Key::Up, Key::Up});
+    walk.PressWith(Key::RightAlt, Key::Right);
+    walk.Press({Key::A});
+    walk.Shot("editor-with-dust");
+    walk.Press({Key::Y}, 1);
+    walk.Press({Key::Down}, 2);  // the soap stops where it cleans the dust
+    walk.Press({Key::Down}, 7);
+    walk.Shot("editor-proven");
+    walk.Press({Key::A}, 2);
+    walk.Check(walk.Shows(walk.Game().editor), "the proven card's pencil did not lead back to the editor");
+    walk.PressWith(Key::RightAlt, Key::Down);
+    walk.Press({Key::Left, Key::A, Key::Escape});
+    walk.Shot("editor-keep-changes");
+    walk.Press({Key::A}, 2);
+    walk.Check(walk.Shows(walk.Game().editorLevels), "keeping the changes did not lead to the own levels");
+    walk.Shot("own-levels");
+    walk.Press({Key::X});
+    walk.Shot("own-levels-delete");
+    walk.Press({Key::B});
 }
 
 /// The online levels that the walk's level server lists: campaign boards under players' names.

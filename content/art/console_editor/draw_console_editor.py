@@ -83,3 +83,9 @@ svg("console_toolbar_panel", (-PW / 2 - 20, -PH / 2 - 20, PW + 40, PH + 60),
     + "".join(f'<path d="M{-PW/2+18} {y}q{PW/2-18} -8 {PW-36} 0" stroke="#d8955a" stroke-opacity=".5" stroke-width="3" fill="none"/>' for y in range(-PH // 2 + 60, PH // 2, 52))
     + f'<path d="M{-PW/2+22} {-PH/2+80}v-36q0-22 22-22h60" fill="none" stroke="#fff" stroke-opacity=".7" stroke-width="6" stroke-linecap="round"/>',
     scale=1)
+
+# ---- the plate under the editor's column of key hints
+svg("console_hints_column", (-120, -250, 240, 500),
+    '<rect x="-110" y="-236" width="220" height="472" rx="30" fill="#1b1446" opacity=".45"/>'
+    '<rect x="-110" y="-236" width="220" height="472" rx="30" fill="none" stroke="#fff" stroke-opacity=".25" stroke-width="3"/>',
+    scale=2)

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "console/editor/editor_control.h"
+#include "console/editor/switch_editor.h"
 #include "console/menus/switch_main_menu.h"
 #include "console/play/play_control.h"
 #include "platform/device/log.h"
@@ -286,6 +288,15 @@ bool SwitchKelvarin::EnsureNSA() {
         return failed("GetNetworkServiceAccountId");
     }
     return true;
+}
+
+void SwitchKelvarin::ShowEditor(const std::string& filename, bool goBack) {
+    Kelvarin::ShowEditor(filename, goBack);
+    auto* tool = On<SwitchEditor>(editor);
+    if (tool != nullptr) {
+        tool->LevelLoaded();
+    }
+    FocusOnButton(On<SwitchEditorControlScript>(editor));
 }
 
 void SwitchKelvarin::ShowEditorLevels() {

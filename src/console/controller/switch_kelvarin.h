@@ -70,6 +70,9 @@ public:
     void ShowMainMenu(bool showFade) override;
     /// The level lists screen on its own-levels tab.
     void ShowEditorLevels() override;
+    /// Every way into the editor ends here; the editor's controller takes the focus.
+    void ShowEditor(const std::string& filename, bool goBack) override;
+    using Kelvarin::ShowEditor;
     void ShowCloudLevels() override { ShowCloudTop10(); }
     void ShowPlayfield(bool showFade) override;
     /// The first start's language page takes the focus, on the language chosen so far.

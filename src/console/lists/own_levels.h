@@ -50,7 +50,7 @@ public:
     static constexpr float kLevelFrame = 3;
     static constexpr float kNewLevelFrame = 4;
     static constexpr const char* kName = "info";
-    static constexpr const char* kNameText = "LevelName_1";
+    static constexpr const char* kNameText = "levelName";
     static constexpr const char* kThumbnail = "thumbnail/thumbnail.xml";
 
     platform::Handle<animation::Fla::SymbolInstance> loadingDots;

@@ -86,6 +86,8 @@ void BuildIntro(ConsoleParts& parts);
 void BuildMainMenu(ConsoleParts& parts);
 void BuildLevelSelect(ConsoleParts& parts);
 void BuildPlay(ConsoleParts& parts);
+/// The editor screen and the test play's parts of the play screen (after `BuildPlay`).
+void BuildEditor(ConsoleParts& parts);
 /// The level lists screen with its own-levels tab; it calls `BuildCloudTabs` for the others.
 void BuildEditorLevels(ConsoleParts& parts);
 /// The two online tabs on the level lists screen: their tiles under `screen.tiles[1]` and

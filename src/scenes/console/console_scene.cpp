@@ -132,6 +132,7 @@ std::string BuildConsole(platform::Scene& scene, const platform::LaunchOptions& 
     console::BuildPlay(parts);
     auto* play = game.playfield ? game.playfield->Get<shell::PlayScreen>() : nullptr;
     AddOnlineServices(*controller, options, play);
+    console::BuildEditor(parts);
     console::BuildEditorLevels(parts);
 
     for (SceneObject* root : stageObject->Children()) {
