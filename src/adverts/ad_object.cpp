@@ -151,6 +151,12 @@ void AdObject::Start() {
     InitClipNet();
     InitBannerNet();
     InitPopNet();
+    // The first screen asked for its banner before the views existed, and making them hid both.
+    if (topBannerIsVisible) {
+        ShowTopBanner();
+    } else if (bottomBannerIsVisible) {
+        ShowBottomBanner();
+    }
 }
 
 void AdObject::InitClipNet() {
