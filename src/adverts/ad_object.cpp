@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "animation/library/fla_loader.h"
 #include "platform/device/adverts.h"
 #include "platform/device/device.h"
 #include "platform/device/log.h"
@@ -136,6 +137,10 @@ void AdObject::Start() {
     }
     if (auto* engine = services->engineAdverts) {
         engine->Initialise(engineGameId, false);
+    }
+    if (auto* words = services->houseAdvertWords) {
+        // Our own adverts speak the player's language, as the rest of the game does.
+        words->SetLookup([](const std::string& key) { return animation::FLALoader::GetLocText(key); });
     }
     platform::Handle<AdObject> self = this;
     if (auto* remote = services->remoteSettings) {
