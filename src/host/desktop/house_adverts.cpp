@@ -101,7 +101,7 @@ public:
     void Text(const std::string& text, float x, float y, float size, Rgba c, bool shadow = true,
               float width = kDesignWidth - 80) {
         if (shadow) {
-            words_.push_back({text, x, y + size * 0.08f, size, width, Alpha(kInk, 0.3f * c.a / 255.0f)});
+            words_.push_back({text, x, y + size * 0.08f, size, width, Alpha(kInk, 0.45f * c.a / 255.0f)});
         }
         words_.push_back({text, x, y, size, width, c});
     }
@@ -211,12 +211,12 @@ constexpr Artwork kArtworks[] = {
     {"ad_house_online_title",
      "ad_house_online_line1",
      "ad_house_online_line2",
-     {0xff, 0xc9, 0xf2, 255},
+     {0xf2, 0x9b, 0xe0, 255},
      {0x8d, 0x6b, 0xff, 255}},
     {"ad_house_secrets_title",
      "ad_house_secrets_line1",
      "ad_house_secrets_line2",
-     {0xff, 0xe2, 0x9a, 255},
+     {0xff, 0xb8, 0x4a, 255},
      {0xff, 0x8f, 0x4a, 255}},
 };
 constexpr int kArtworkCount = sizeof kArtworks / sizeof kArtworks[0];
