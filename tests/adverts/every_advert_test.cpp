@@ -21,8 +21,8 @@ enum class Place { LevelStart, LevelExit, HelpShop, SecretsShop, SecretsShopInLe
 enum class Net { BannerNet, PopNet, ClipNet, EngineNet };
 
 const char* PlaceName(Place p) {
-    const char* names[] = {"level start",  "level exit", "help shop", "secrets shop",
-                           "secrets shop in a level", "skip level"};
+    const char* names[] = {
+        "level start", "level exit", "help shop", "secrets shop", "secrets shop in a level", "skip level"};
     return names[static_cast<int>(p)];
 }
 
@@ -163,7 +163,8 @@ struct Rig : test::AdsScene {
                 return secretsShop->Object().ActiveInHierarchy();
             case Place::SecretsShopInLevel:
                 // The help shop stays behind it, to spend what was earned.
-                return levelSecretsShop->Object().ActiveInHierarchy() && helpShop->Object().ActiveInHierarchy();
+                return levelSecretsShop->Object().ActiveInHierarchy() &&
+                       helpShop->Object().ActiveInHierarchy();
             case Place::SkipLevel:
                 return popups->Object().ActiveInHierarchy();
             default:

@@ -13,7 +13,7 @@ namespace host {
 namespace {
 constexpr int kMargin = 2;  // pixels of clear edge, so that scaled letters end softly
 constexpr const char* kFallbackFamily = "Noto Sans CJK JP";
-}
+}  // namespace
 
 HouseLettering::HouseLettering() {
     if (FT_Init_FreeType(&library_) != 0) {
