@@ -47,9 +47,17 @@ level_button() {  # the level select's button of a level from 1, on the page sho
   local column=$((($1 - 1) % 4)) row=$((($1 - 1) / 4))
   echo "$(awk -v c=$column 'BEGIN { print 167 + 129.5 * c }') $(awk -v r=$row 'BEGIN { print -706 + 119.5 * r }')"
 }
+# Level starts are counted as the game reports them; the board then opens.
+starts=0
+started() {
+  starts=$((starts + 1))
+  wait_log "analytics: LevelStart" $starts 30
+  sleep 3
+}
 # A level started from the level select, its first tip closed.
 start_level() {
-  click $(level_button "$1") 3.5
+  click $(level_button "$1") 0.5
+  started
   click $kMiddle 1.5
 }
 
@@ -62,12 +70,17 @@ read -r r g b <<<"$(channels "$(colour_at 600 -1126)")"
 
 # The first level, through the intro: level start 1.
 click 360 -600 3
-for _ in 1 2 3 4; do click 566 -250 2.5; done
-sleep 3
+# Each panel of the intro waits for its button; the level starts after the last.
+for _ in $(seq 10); do
+  grep -q "analytics: LevelStart" "$work/out" && break
+  click 566 -250 2.5
+done
+started
 click $kMiddle 2
 drag 2 3 1 0
 drag 4 3 0 1
-sleep 5
+wait_log "analytics: LevelComplete" 1
+sleep 6  # the soaps fly off, the result shows and tallies
 shot 02-first-level-solved
 click $kMenu 3
 shot 03-level-select
@@ -99,7 +112,7 @@ for level in 3 4; do
   shot "10-skip-level-$level"
   click $kWatch 1
   sleep $kClip
-  sleep 3
+  started
   shot "11-skipped-into-level-$level"
   expect NextPlayable level=0_$((level - 1)) status
   expect NextUnlockable level=0_$level status
@@ -148,9 +161,12 @@ for start in 5 6 7; do
 done
 [ "$(interstitials)" = 0 ] || fail "an interstitial came before the eighth level start"
 expect 1 Lives
-click $(level_button 1) 4
+click $(level_button 1) 0.5
+started
+wait_log 'ShowEngineNetInterstitial True' 1
+sleep 1
 shot 17-interstitial
-[ "$(interstitials)" = 1 ] || fail "the eighth level start showed no interstitial"
+[ "$(interstitials)" = 1 ] || fail "the eighth level start showed more than one interstitial"
 expect 7 Lives
 # The card dims the whole screen, the banner's edge too, until a tap closes it.
 read -r r g b <<<"$(channels "$(colour_at 360 -1126)")"

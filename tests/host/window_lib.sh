@@ -8,6 +8,7 @@
 #   swipe SX SY EX EY               a quick drag between two stage points, then a second and a half
 #   colour_at SX SY                 the screen's colour there, as #RRGGBB
 #   shot NAME                       with KEL_SCREENSHOTS set to a folder, a picture of the screen
+#   wait_log PATTERN N [SECONDS]    waits until the game's log holds N lines with PATTERN (20 s)
 # Stage points are the phone's: x from 0 to 720, y from -1136 at the top to 0 at the bottom.
 set -u
 work=$(mktemp -d)
@@ -91,6 +92,15 @@ swipe() {
   done
   xdotool mouseup 1
   sleep 1.5
+}
+wait_log() {
+  local n=0
+  for _ in $(seq $((${3:-20} * 10))); do
+    n=$(grep -c -- "$1" "$work/out")
+    [ "$n" -ge "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "the game's log holds $n of $2 lines with '$1'"
 }
 colour_at() {
   local px py
