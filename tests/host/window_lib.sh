@@ -8,6 +8,7 @@
 #   swipe SX SY EX EY               a quick drag between two stage points, then a second and a half
 #   colour_at SX SY                 the screen's colour there, as #RRGGBB
 #   shot NAME                       with KEL_SCREENSHOTS set to a folder, a picture of the screen
+#   profile ATTR / expect VALUE ATTR what the game stored, and a check of it (see below)
 #   wait_log PATTERN N [SECONDS]    waits until the game's log holds N lines with PATTERN (20 s)
 # Stage points are the phone's: x from 0 to 720, y from -1136 at the top to 0 at the bottom.
 set -u
@@ -101,6 +102,28 @@ wait_log() {
     sleep 0.1
   done
   fail "the game's log holds $n of $2 lines with '$1'"
+}
+# The profile's attribute ("Lives"), or one of a level's or chapter's ("level=0_3 status"), as the
+# game stored it in the data folder $data; $saved_document is the tests' reader of stored documents.
+profile() {
+  local doc
+  doc=$("$saved_document" "$data" campaign.xml) || return
+  if [ $# -eq 1 ]; then
+    grep -o "<saves [^>]*" <<<"$doc" | grep -o " $1=\"[^\"]*\"" | cut -d'"' -f2
+  else
+    grep -o "<file [^>]*${1%%=*}=\"${1#*=}\"[^>]*" <<<"$doc" | grep -o " $2=\"[^\"]*\"" | cut -d'"' -f2
+  fi
+}
+# Checks a stored value, giving the writer a few seconds to put it on disk.
+expect() {
+  local want=$1 got=""
+  shift
+  for _ in $(seq 10); do
+    got=$(profile "$@")
+    [ "$got" = "$want" ] && return
+    sleep 0.5
+  done
+  fail "$* is '$got', not '$want'"
 }
 colour_at() {
   local px py
