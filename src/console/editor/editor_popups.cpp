@@ -1,6 +1,7 @@
 #include "console/editor/editor_popups.h"
 
 #include "console/editor/editor_control.h"
+#include "console/editor/switch_editor.h"
 #include "editor/levels/name_field.h"
 #include "menus/common/sounds.h"
 #include "menus/finish/game_finish_screen.h"
@@ -52,9 +53,8 @@ void SwitchEditorSharePopup::Show() {
         host->HideAll();
     }
     EditorSharePopup::Show();
-    if (shell::Game* game = shell::Game::Shared()) {
-        editor::NameField::Show(levelNameText.Get(), game->GetLoadedLevelData().LevelName());
-    }
+    // The name the store keeps: a level made new is loaded under a placeholder name.
+    editor::NameField::Show(levelNameText.Get(), SwitchEditor::ShownName());
     Focus(goToCloud.Get());
 }
 
