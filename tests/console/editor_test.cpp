@@ -300,6 +300,13 @@ TEST_F(ConsoleEditorTest, AnUploadAsksTheNameFirstThenItsCardLeadsOnlineOrBackTo
     ASSERT_NE(Focus(), nullptr);
     EXPECT_TRUE(Focus()->Object().ActiveInHierarchy()) << "the name popup holds the focus";
     Save("console-editor-name");
+    Press(Key::B, 1);
+    EXPECT_FALSE(name.Object().ActiveInHierarchy()) << "B closes it";
+    ASSERT_TRUE(valid->Object().ActiveInHierarchy()) << "onto the proven card again";
+    EXPECT_EQ(Focus(), valid->backToEditorButton.Get());
+    Press(Key::Right);
+    Press(Key::A, 1);
+    ASSERT_TRUE(name.Object().ActiveInHierarchy());
     Press(Key::A, 2);  // its OK: the name goes, then the level
     EXPECT_FALSE(name.Object().ActiveInHierarchy());
     auto* share = game->playfield->GetInChildrenFirst<SwitchEditorSharePopup>(true);

@@ -191,6 +191,15 @@ void BuildTestPlay(ConsoleParts& parts, ::console::SwitchEditor& tool) {
         close->editorFinishScreen = &finish;
         name.backButton = ScriptOf(close);
     }
+    // B closes the popup from either of its buttons.
+    if (shell::ButtonScript* okButton = ScriptOf(ok)) {
+        platform::Handle<editor::NameYourselfBackButton> closer = close;
+        okButton->onBack.AddListener([closer] {
+            if (auto* c = closer.Get()) {
+                c->OnRelease();
+            }
+        });
+    }
     for (shell::ButtonScript* b : {ScriptOf(ok), ScriptOf(close)}) {
         parts.focusMark->Mark(b);
     }
