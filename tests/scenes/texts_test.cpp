@@ -46,6 +46,9 @@ const std::set<std::string> kWrittenByCode = {
     "cloud_card_creator",
     "cloud_card_plays",
     "cloud_card_likes",
+    "LevelPlayed",
+    "LevelLiked",
+    "PlayerName",
 };
 
 // Texts that read the same in every language: a language's name in its own words.

@@ -12,6 +12,7 @@
 #include "scenes/console/console_parts.h"
 #include "scenes/console/focus_mark.h"
 #include "scenes/kit/controller_kit.h"
+#include "scenes/kit/online_kit.h"
 
 namespace scenes {
 
@@ -76,7 +77,7 @@ void Chain(std::initializer_list<shell::ButtonScript*> buttons, bool ring) {
 
 }  // namespace console
 
-std::string BuildConsole(platform::Scene& scene, const platform::LaunchOptions& /*options*/) {
+std::string BuildConsole(platform::Scene& scene, const platform::LaunchOptions& options) {
     using platform::SceneObject;
     const platform::Services& services = scene.GetServices();
     if (services.content == nullptr) {
@@ -129,6 +130,8 @@ std::string BuildConsole(platform::Scene& scene, const platform::LaunchOptions& 
     console::BuildLevelSelect(parts);
     platform::ReportLoadProgress(0.9f);
     console::BuildPlay(parts);
+    auto* play = game.playfield ? game.playfield->Get<shell::PlayScreen>() : nullptr;
+    AddOnlineServices(*controller, options, play);
     console::BuildEditor(parts);
     console::BuildEditorLevels(parts);
 

@@ -115,7 +115,7 @@ void BuildOwnTab(ConsoleParts& parts, LevelListsScreen& screen) {
 
 glm::vec2 TileAt(int index) {
     const int columns = 5;
-    return kFirstTile + glm::vec2(float(index % columns), -float(index / columns)) * kTileStep;
+    return kFirstTile + glm::vec2(float(index % columns), float(index / columns)) * kTileStep;
 }
 
 void BuildEditorLevels(ConsoleParts& parts) {
