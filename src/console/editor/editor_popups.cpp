@@ -3,7 +3,6 @@
 #include "console/editor/editor_control.h"
 #include "console/editor/switch_editor.h"
 #include "editor/levels/name_field.h"
-#include "menus/common/sounds.h"
 #include "menus/finish/game_finish_screen.h"
 #include "shell/game/game.h"
 
@@ -29,12 +28,6 @@ void SwitchEditorAreYouSureBox::Show() {
 void SwitchEditorAreYouSureBox::Hide() {
     ClosePopup(false);
     Focus(switchEditorControlScript.Get());
-}
-
-void SwitchEditorAreYouSureBox::OnBack() {
-    menus::ButtonOutSound();
-    menus::PopupOutSound();
-    Hide();
 }
 
 // --- The test play's bar ---
