@@ -1,11 +1,6 @@
 #include "online_walk.h"
 
-#include <unistd.h>
-#include <filesystem>
-#include <memory>
-
-#include "protocol.h"
-#include "store.h"
+#include "local_server.h"
 
 namespace tour {
 
@@ -25,48 +20,6 @@ glm::vec3 At(driver::GameDriver& game, Walker& walk, const std::string& name) {
     }
     return middle * glm::vec3(1, 1, 0);
 }
-
-/// The level server's protocol on a database of its own, answering the game's requests in the
-/// frame after they were made.
-class LocalServer {
-public:
-    explicit LocalServer(host::RecordingHttp& http)
-        : http_(http),
-          db_(std::filesystem::temp_directory_path() /
-              ("kelvarin-tour-" + std::to_string(::getpid()) + ".db")) {
-        std::filesystem::remove(db_);
-        store_ = level_server::Store::Open(db_.string(), error_);
-        if (!store_) {
-            return;
-        }
-        protocol_ = std::make_unique<level_server::Protocol>(*store_);
-        http_.responder = [this](const std::string& url, const platform::Http::Fields& fields) {
-            level_server::Form form;
-            for (const auto& [name, value] : fields) {
-                form[name] = value;
-            }
-            const level_server::Reply reply = protocol_->Handle(url.substr(url.rfind('/') + 1), form);
-            return host::RecordingHttp::Reply{reply.status, reply.body};
-        };
-    }
-    ~LocalServer() {
-        http_.responder = nullptr;
-        protocol_.reset();
-        store_.reset();
-        std::error_code ec;
-        for (const char* end : {"", "-wal", "-shm"}) {
-            std::filesystem::remove(db_.string() + end, ec);
-        }
-    }
-    const std::string& Error() const { return error_; }
-
-private:
-    host::RecordingHttp& http_;
-    std::filesystem::path db_;
-    std::string error_;
-    std::unique_ptr<level_server::Store> store_;
-    std::unique_ptr<level_server::Protocol> protocol_;
-};
 
 /// A proven level from the editor's shelf: a soap on (1, 4) with its dish beside it, a wall
 /// behind the dish, and a dust bunny on the way. Two moves East prove it.
@@ -148,7 +101,7 @@ void BrowseAndLike(driver::GameDriver& game, Walker& walk) {
 }  // namespace
 
 void OnlineWalk(driver::GameDriver& game, Walker& walk) {
-    LocalServer server(game.Host().http);
+    driver::LocalServer server(game.Host().http);
     walk.Check(server.Error().empty(), "no level server: " + server.Error());
     walk.Tap("button_editor", "on the main menu");
     walk.Run(3);
