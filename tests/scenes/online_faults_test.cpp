@@ -10,9 +10,6 @@
 #include "online/browser/cloud_play.h"
 #include "online/requests/request_manager.h"
 #include "phone_fixture.h"
-#include "puzzle/level/level_document.h"
-#include "puzzle/play/play_screen_link.h"
-#include "puzzle/play/playfield.h"
 #include "shell/save/save_data.h"
 #include "store.h"
 
@@ -104,11 +101,6 @@ std::string StoredLevels(Phone& phone) {
     return all + (index ? index->ToString({false, false}) : "no index");
 }
 
-puzzle::Playfield* Board(const platform::Handle<platform::SceneObject>& root) {
-    auto* link = root ? root->Get<puzzle::PlayScreenLink>() : nullptr;
-    return link != nullptr ? link->playfield.Get() : nullptr;
-}
-
 /// Every request the phone's screens send, each met by every fault in turn: no crash, no cover
 /// that stays, input back on, and the own levels as they were.
 TEST(PhoneOnline, NoFaultOfTheServerLeavesACoverInputOffOrChangedOwnLevels) {
@@ -149,11 +141,7 @@ TEST(PhoneOnline, NoFaultOfTheServerLeavesACoverInputOffOrChangedOwnLevels) {
         shell::PlayerProfile* profile = game.GetProfile();
         profile->SetCloudPlayerID(me);
         profile->SetCloudPlayerName("Me");
-        for (auto played : {&shell::PlayerProfile::SetEditorListTutorialPlayed,
-                            &shell::PlayerProfile::SetEditorTutorialPlayed,
-                            &shell::PlayerProfile::SetEditorValidListTutorialPlayed}) {
-            (profile->*played)();
-        }
+        phone.SkipEditorTutorial();
         const std::string someone = server.Server().Store().AddUser("Ann");
         const auto shared = server.Server().Answer("/Upload", {{"ClientID", "Linux:1.0.0"},
                                                                {"userID", someone},
@@ -165,14 +153,7 @@ TEST(PhoneOnline, NoFaultOfTheServerLeavesACoverInputOffOrChangedOwnLevels) {
         server.Server().Answer(
             "/GetLevel",
             {{"ClientID", "Linux:1.0.0"}, {"userID", me}, {"LevelID", id}, {"AddToInbox", "true"}});
-        auto* own = dynamic_cast<editor::EditorSave*>(game.GetEditorSave());
-        ASSERT_NE(own, nullptr);
-        const puzzle::LevelDocument::Parsed level = puzzle::LevelDocument::Parse(kLevel);
-        ASSERT_TRUE(level) << level.error;
-        const std::string file = own->CreateNewLevel();
-        game.GetLoadedLevelData().EditorLoaded(file, "Mine");
-        Board(game.editor)->LoadEditor(file, &*level.document, "", editor::EditorSave::kEditorBackground);
-        own->EditorLevelValidated(*level.document->solution);
+        ASSERT_NE(phone.AddOwnLevel(kLevel), "");
         const std::string before = StoredLevels(phone);
         ASSERT_NE(before.find("<valid"), std::string::npos) << "a proven level to upload";
 
