@@ -11,6 +11,8 @@
 #   drag CELL_X CELL_Y DX DY        a drag from a board cell's middle, a cell's length along DX, DY
 #   drag_stage SX SY TX TY [N] [S]  a drag between stage points in N moves of S seconds each
 #   colour_at SX SY                 the screen's colour there, as #RRGGBB
+#   wait_colour SX SY TEST [SECS]   waits until that colour passes TEST, an awk condition on r, g
+#                                   and b from 0 to 255 (green, blue, orange and pink are named)
 #   shot NAME                       with KEL_SCREENSHOTS set to a folder, a picture of the screen
 # Stage points are the phone's: x from 0 to 720, y from -1136 at the top to 0 at the bottom.
 set -u
@@ -131,4 +133,20 @@ colour_at() {
   local px py
   read -r px py <<<"$(pixel "$1" "$2")"
   import -window root -crop 1x1+"$px"+"$py" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-F]\{6\}'
+}
+
+green='g > 160 && r < 130 && b < 170'
+blue='b > 220 && r < 110 && g < 180'
+orange='r > 230 && g > 140 && g < 210 && b < 90'
+pink='r > 230 && g < 190 && b > 180'
+wait_colour() {
+  local c tries=$((${4:-20} * 4))
+  for _ in $(seq "$tries"); do
+    c=$(colour_at "$1" "$2")
+    if [ -n "$c" ] && awk -v r=$((16#${c:1:2})) -v g=$((16#${c:3:2})) -v b=$((16#${c:5:2})) "BEGIN { exit !($3) }"; then
+      return 0
+    fi
+    sleep 0.25
+  done
+  return 1
 }
