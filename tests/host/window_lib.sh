@@ -10,10 +10,12 @@
 #   click SX SY [WAIT]              a mouse click at a stage point, then WAIT seconds (1)
 #   drag CELL_X CELL_Y DX DY        a drag from a board cell's middle, a cell's length along DX, DY
 #   drag_stage SX SY TX TY [N] [S]  a drag between stage points in N moves of S seconds each
+#   swipe SX SY EX EY               a quick drag between two stage points, then a second and a half
 #   colour_at SX SY                 the screen's colour there, as #RRGGBB
 #   wait_colour SX SY TEST [SECS]   waits until that colour passes TEST, an awk condition on r, g
 #                                   and b from 0 to 255 (green, blue, orange and pink are named)
 #   shot NAME                       with KEL_SCREENSHOTS set to a folder, a picture of the screen
+#   wait_log PATTERN N [SECONDS]    waits until the game's log holds N lines with PATTERN (20 s)
 # Stage points are the phone's: x from 0 to 720, y from -1136 at the top to 0 at the bottom.
 set -u
 work=$(mktemp -d)
@@ -128,6 +130,19 @@ drag() {
   drag_stage "$sx" "$sy" "$(awk -v a="$sx" -v d="$3" 'BEGIN { print a + d * 90 }')" \
     "$(awk -v a="$sy" -v d="$4" 'BEGIN { print a + d * 90 }')"
   sleep 2.5
+}
+swipe() {
+  drag_stage "$1" "$2" "$3" "$4"
+  sleep 1.5
+}
+wait_log() {
+  local n=0
+  for _ in $(seq $((${3:-20} * 10))); do
+    n=$(grep -c -- "$1" "$work/out")
+    [ "$n" -ge "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "the game's log holds $n of $2 lines with '$1'"
 }
 colour_at() {
   local px py
