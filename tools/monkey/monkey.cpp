@@ -160,12 +160,19 @@ private:
             link = kLinks[Below(std::size(kLinks))];
         }
         start_->Host().phone.startUrl = link;
+        if (std::getenv("KEL_MONKEY_TRACE") != nullptr) {
+            std::fprintf(stderr, "link %s\n", link.c_str());
+        }
     }
 
     /// The world's move, or the player's; answers the frame's length.
     float Act(app::Kelvarin& game) {
         std::discrete_distribution<int> pick(std::begin(kWorldWeights), std::end(kWorldWeights));
-        switch (static_cast<World>(pick(random_))) {
+        const World world = static_cast<World>(pick(random_));
+        if (std::getenv("KEL_MONKEY_TRACE") != nullptr && world != World::Hand) {
+            std::fprintf(stderr, "%lld world %d\n", (long long)outcome_.frame, static_cast<int>(world));
+        }
+        switch (world) {
             case World::Hand:
                 wait_ = hand_->Act(*start_, game);
                 if (std::getenv("KEL_MONKEY_TRACE") != nullptr) {
