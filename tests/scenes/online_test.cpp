@@ -218,8 +218,9 @@ TEST(PhoneOnline, ASharedLevelThatOpensUnderTheFingerTakesMoves) {
         ASSERT_EQ(phone.Error(), "");
         phone.Host().http.responder = [&](const std::string& url, const platform::Http::Fields&) {
             if (url.ends_with("/GetLevel")) {
-                return host::RecordingHttp::Reply{
-                    200, "<r><level base64=\"" + online::RequestManager::Base64Encode(level) + "\" name=\"Bath\"/></r>"};
+                return host::RecordingHttp::Reply{200, "<r><level base64=\"" +
+                                                           online::RequestManager::Base64Encode(level) +
+                                                           "\" name=\"Bath\"/></r>"};
             }
             return host::RecordingHttp::Reply{200, "null"};
         };

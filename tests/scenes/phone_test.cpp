@@ -192,8 +192,9 @@ TEST(PhoneScene, TheMainMenuComesBackWithoutTheOptionsALinkLeftOpen) {
         R"(<tiles><tile x="1" y="1" type="Soap" color="3"/><tile x="5" y="7" type="Target" color="3"/></tiles>)";
     phone.Host().http.responder = [&](const std::string& url, const platform::Http::Fields&) {
         if (url.ends_with("/GetLevel")) {
-            return host::RecordingHttp::Reply{
-                200, "<r><level base64=\"" + online::RequestManager::Base64Encode(level) + "\" name=\"Bath\"/></r>"};
+            return host::RecordingHttp::Reply{200, "<r><level base64=\"" +
+                                                       online::RequestManager::Base64Encode(level) +
+                                                       "\" name=\"Bath\"/></r>"};
         }
         return host::RecordingHttp::Reply{200, "null"};
     };
