@@ -18,7 +18,6 @@ constexpr int kPressGap = 20;
 }  // namespace
 
 void ConsoleHand::Press(GameStart& start, Key key) {
-    last = "key " + std::to_string(static_cast<int>(key));
     start.Host().input.Key(start.Host().NextFrame(), key);
 }
 

@@ -56,15 +56,6 @@ void GameStart::Step(float dt) {
     }
 }
 
-DataFolder GameStart::Quit() {
-    host_->Quit();
-    return End();
-}
-
-DataFolder GameStart::Kill() {
-    return End();
-}
-
 DataFolder GameStart::End() {
     // The store's writer thread ends with the scene, so the folder is read only after that.
     host_->EndScene();

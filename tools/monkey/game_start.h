@@ -31,15 +31,11 @@ public:
 
     /// Runs one frame of `dt` seconds.
     void Step(float dt);
-    /// Quits as the desktop does on closing the window, then ends the game; its data folder is
-    /// what stays.
-    DataFolder Quit();
-    /// Ends the game without quitting, as a killed process ends.
-    DataFolder Kill();
-
-private:
+    /// Ends the game as a killed process ends (after `Host().Quit()` for a game that quits);
+    /// its data folder is what stays.
     DataFolder End();
 
+private:
     std::unique_ptr<host::HeadlessHost> host_;
     std::string error_;
     platform::Scene* scene_ = nullptr;

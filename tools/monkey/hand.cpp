@@ -32,9 +32,22 @@ int Hand::Pick(std::initializer_list<int> weights) {
 }
 
 std::string Hand::SomeName() {
-    static const char* const kNames[] = {
-        "Foam", "my level", "Bäder & Düsen", "泡泡浴室", "Ванная", "", "   ", "a\"b<c>&d", "x\xff\xfe", "\xe2\x80",
-        "🛁🦆", "Tab\there", "line\nbreak", "%s%n%x", "../../data.data", "'; DROP TABLE levels; --"};
+    static const char* const kNames[] = {"Foam",
+                                         "my level",
+                                         "Bäder & Düsen",
+                                         "泡泡浴室",
+                                         "Ванная",
+                                         "",
+                                         "   ",
+                                         "a\"b<c>&d",
+                                         "x\xff\xfe",
+                                         "\xe2\x80",
+                                         "🛁🦆",
+                                         "Tab\there",
+                                         "line\nbreak",
+                                         "%s%n%x",
+                                         "../../data.data",
+                                         "'; DROP TABLE levels; --"};
     const int choice = Below(static_cast<int>(std::size(kNames)) + 1);
     if (choice < static_cast<int>(std::size(kNames))) {
         return kNames[choice];

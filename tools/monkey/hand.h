@@ -23,7 +23,6 @@ public:
     /// One press of the way back: the phone's back key, the console's B (or pause and exit in a
     /// level).
     virtual void Back(GameStart& start, app::Kelvarin& game) = 0;
-    std::string last;  // what the last gesture was, for a trace
 
 protected:
     /// Picks an index by weight.

@@ -45,7 +45,8 @@ bool Number(const char* text, long long& value) {
 /// A crash or a sanitizer's report: the seed and frame that lead to it, in async-safe calls only.
 void ReportDeath() {
     char line[160];
-    const int n = std::snprintf(line, sizeof line, "monkey: broken rule: no crash or sanitizer report (seed %u, frame %lld)\n",
+    const int n = std::snprintf(line, sizeof line,
+                                "monkey: broken rule: no crash or sanitizer report (seed %u, frame %lld)\n",
                                 seed, static_cast<long long>(monkey::CurrentFrame()));
     if (n > 0) {
         (void)!write(2, line, static_cast<size_t>(n));

@@ -1,8 +1,6 @@
 #include "monkey.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <random>
 
@@ -10,10 +8,10 @@
 #include "game_start.h"
 #include "hand.h"
 #include "menus/common/popup.h"
+#include "puzzle/play/level_end.h"
 #include "reach.h"
 #include "rules.h"
 #include "scripted_server.h"
-#include "puzzle/play/level_end.h"
 
 namespace monkey {
 
@@ -37,11 +35,23 @@ int64_t currentFrame = 0;
 enum class World { Hand, Link, Adverts, Silence, Pause, LongFrame, Restart, GoHome };
 constexpr int kWorldWeights[] = {930, 10, 20, 4, 6, 10, 4, 16};
 
-const char* const kLinks[] = {
-    "createnewlevel", "opencloud", "openrandomcloud", "", "?", "??", "kelvarin://", "kelvarin://x/?",
-    "kelvarin://level.kelvarin.example/?../../data.data", "kelvarin://level.kelvarin.example/?abc%00def",
-    "kelvarin://level.kelvarin.example/?ünïcødé", "createnewlevel?", "opencloud?x", "OPENCLOUD", "\xff\xfe?\x80",
-    "kelvarin://level.kelvarin.example/?2222222222", "kelvarin://level.kelvarin.example/?'; --"};
+const char* const kLinks[] = {"createnewlevel",
+                              "opencloud",
+                              "openrandomcloud",
+                              "",
+                              "?",
+                              "??",
+                              "kelvarin://",
+                              "kelvarin://x/?",
+                              "kelvarin://level.kelvarin.example/?../../data.data",
+                              "kelvarin://level.kelvarin.example/?abc%00def",
+                              "kelvarin://level.kelvarin.example/?ünïcødé",
+                              "createnewlevel?",
+                              "opencloud?x",
+                              "OPENCLOUD",
+                              "\xff\xfe?\x80",
+                              "kelvarin://level.kelvarin.example/?2222222222",
+                              "kelvarin://level.kelvarin.example/?'; --"};
 
 bool UnderRoot(const platform::SceneObject* at, const platform::SceneObject* root) {
     for (; at != nullptr; at = at->Parent()) {
@@ -74,10 +84,9 @@ bool AtHome(app::Kelvarin& game, bool console) {
     return game.IsInputEnabled() && game.GetBackButton() == nullptr;
 }
 
-class Run_ {
+class Walk {
 public:
-    explicit Run_(const Options& options)
-        : options_(options), random_(options.seed), server_(random_) {
+    explicit Walk(const Options& options) : options_(options), random_(options.seed), server_(random_) {
         if (options.console) {
             hand_ = std::make_unique<ConsoleHand>(random_);
         } else {
@@ -93,7 +102,7 @@ public:
             OneFrame();
         }
         if (start_) {
-            start_->Kill();
+            start_->End();
         }
         return outcome_;
     }
@@ -109,7 +118,8 @@ private:
     }
 
     void Start(const DataFolder& data) {
-        start_ = std::make_unique<GameStart>(options_.console, options_.seed + uint32_t(outcome_.restarts), data);
+        start_ =
+            std::make_unique<GameStart>(options_.console, options_.seed + uint32_t(outcome_.restarts), data);
         if (!start_->Error().empty()) {
             Break("the game starts: " + start_->Error());
         }
@@ -123,16 +133,13 @@ private:
     void Restart() {
         const bool quit = Below(3) != 0;
         app::Kelvarin* game = start_->Game();
-        DataFolder data;
         if (quit) {
             start_->Host().Quit();
             if (game != nullptr) {
                 rules_.Quitting(*game);
             }
-            data = start_->Kill();
-        } else {
-            data = start_->Kill();
         }
+        const DataFolder data = start_->End();
         if (auto broken = rules_.Ended(data, quit && game != nullptr)) {
             Break(*broken);
         }
@@ -142,8 +149,9 @@ private:
     }
 
     void ChangeAdverts() {
-        static constexpr host::AdFill kFills[] = {host::AdFill::Empty, host::AdFill::Ready, host::AdFill::Ready,
-                                                  host::AdFill::Failing, host::AdFill::Skipped, host::AdFill::Late};
+        static constexpr host::AdFill kFills[] = {host::AdFill::Empty,   host::AdFill::Ready,
+                                                  host::AdFill::Ready,   host::AdFill::Failing,
+                                                  host::AdFill::Skipped, host::AdFill::Late};
         host::HeadlessHost& host = start_->Host();
         host.bannerNetwork.fill = kFills[Below(std::size(kFills))];
         host.interstitialNetwork.fill = kFills[Below(std::size(kFills))];
@@ -160,24 +168,15 @@ private:
             link = kLinks[Below(std::size(kLinks))];
         }
         start_->Host().phone.startUrl = link;
-        if (std::getenv("KEL_MONKEY_TRACE") != nullptr) {
-            std::fprintf(stderr, "link %s\n", link.c_str());
-        }
     }
 
     /// The world's move, or the player's; answers the frame's length.
     float Act(app::Kelvarin& game) {
         std::discrete_distribution<int> pick(std::begin(kWorldWeights), std::end(kWorldWeights));
         const World world = static_cast<World>(pick(random_));
-        if (std::getenv("KEL_MONKEY_TRACE") != nullptr && world != World::Hand) {
-            std::fprintf(stderr, "%lld world %d\n", (long long)outcome_.frame, static_cast<int>(world));
-        }
         switch (world) {
             case World::Hand:
                 wait_ = hand_->Act(*start_, game);
-                if (std::getenv("KEL_MONKEY_TRACE") != nullptr) {
-                    std::fprintf(stderr, "%lld hand %s\n", (long long)outcome_.frame, hand_->last.c_str());
-                }
                 break;
             case World::Link:
                 OpenLink();
@@ -214,12 +213,12 @@ private:
             homing_ = false;
             return;
         }
-        if (++homeSteps_ > kHomeSteps) {
-            Break("the main menu can always be reached again");
-            return;
-        }
         if (!options_.console && !game.IsInputEnabled()) {
             wait_ = 0.25f;  // the rule on input guards this wait
+            return;
+        }
+        if (++homeSteps_ > kHomeSteps) {
+            Break("the main menu can always be reached again");
             return;
         }
         const shell::ButtonScript* focus =
@@ -275,17 +274,6 @@ private:
             return;
         }
         CountSolved(*game);
-        if (std::getenv("KEL_MONKEY_TRACE") != nullptr && outcome_.frame % 10 == 0) {
-            std::string roots;
-            for (const auto* root : {&game->mainMenu, &game->campaignLevels, &game->playfield, &game->editor,
-                                     &game->editorLevels, &game->cloud, &game->intro}) {
-                if (*root && (*root)->ActiveSelf()) roots += " " + (*root)->Name();
-            }
-            const shell::ButtonScript* focus =
-                options_.console ? static_cast<console::SwitchKelvarin&>(*game).buttonInFocus.Get() : nullptr;
-            std::fprintf(stderr, "%lld roots%s input %d focus %s\n", (long long)outcome_.frame, roots.c_str(),
-                         game->IsInputEnabled(), focus ? focus->Object().Name().c_str() : "none");
-        }
         if (outcome_.frame % kLookEvery == 0) {
             reach_.Look(*game);
         }
@@ -324,7 +312,7 @@ int64_t CurrentFrame() {
 }
 
 Outcome Run(const Options& options) {
-    Run_ run(options);
+    Walk run(options);
     Outcome outcome = run.Go();
     outcome.reached = run.GetReach().Reached();
     return outcome;

@@ -59,33 +59,40 @@ void PhoneHand::Tap(GameStart& start, app::Kelvarin& game, glm::vec3 world) {
 
 void PhoneHand::Swipe(GameStart& start, app::Kelvarin& game, glm::vec3 world, puzzle::Direction direction) {
     start.Host().input.Drag(start.Host().NextFrame(), Pixel(game, world),
-                            Pixel(game, world + kSwipeLength * kWay[static_cast<int>(direction)]), kSwipeFrames);
+                            Pixel(game, world + kSwipeLength * kWay[static_cast<int>(direction)]),
+                            kSwipeFrames);
 }
 
 bool PhoneHand::TapSomeButton(GameStart& start, app::Kelvarin& game) {
     if (!game.stage) {
         return false;
     }
-    std::vector<platform::SceneObject*> buttons;
-    CollectButtons(game.stage->Object(), buttons);
-    if (buttons.empty()) {
-        return false;
-    }
-    // Buttons pressed rarely are chosen more often, so that the walk reaches every screen.
+    std::vector<platform::SceneObject*> found;
+    CollectButtons(game.stage->Object(), found);
+    // Only what the screen shows can be touched: other screens' buttons lie off the camera.
+    std::vector<glm::vec2> places;
     std::vector<double> weights;
     std::vector<std::string> keys;
-    for (platform::SceneObject* b : buttons) {
+    for (platform::SceneObject* b : found) {
+        glm::vec3 middle{0};
+        if (!driver::GameDriver::Middle(*b, middle)) {
+            continue;
+        }
+        const glm::vec2 at = Pixel(game, middle);
+        if (at.x < 0 || at.y < 0 || at.x >= kWidth || at.y >= kHeight) {
+            continue;
+        }
+        places.push_back(at);
         keys.push_back((b->Parent() != nullptr ? b->Parent()->Name() : std::string()) + "/" + b->Name());
+        // Buttons pressed rarely are chosen more often, so that the walk reaches every screen.
         weights.push_back(1.0 / (1 + pressed_[keys.back()]));
     }
-    const size_t chosen = std::discrete_distribution<size_t>(weights.begin(), weights.end())(random_);
-    glm::vec3 middle{0};
-    if (!driver::GameDriver::Middle(*buttons[chosen], middle)) {
+    if (places.empty()) {
         return false;
     }
+    const size_t chosen = std::discrete_distribution<size_t>(weights.begin(), weights.end())(random_);
     ++pressed_[keys[chosen]];
-    last = "tap " + keys[chosen];
-    Tap(start, game, middle);
+    start.Host().input.Tap(start.Host().NextFrame(), places[chosen]);
     return true;
 }
 
@@ -146,8 +153,8 @@ float PhoneHand::Act(GameStart& start, app::Kelvarin& game) {
             input.Tap(frame, {Uniform(0, kWidth), Uniform(0, kHeight)});
             return Uniform(0.1f, 1);
         case 4:
-            input.Drag(frame, {Uniform(0, kWidth), Uniform(0, kHeight)}, {Uniform(0, kWidth), Uniform(0, kHeight)},
-                       1 + Below(kLongestDrag));
+            input.Drag(frame, {Uniform(0, kWidth), Uniform(0, kHeight)},
+                       {Uniform(0, kWidth), Uniform(0, kHeight)}, 1 + Below(kLongestDrag));
             return Uniform(0.5f, 1.5f);
         case 5:
             input.Key(frame, platform::Key::Escape);

@@ -12,12 +12,13 @@ namespace monkey {
 namespace {
 
 /// The words that mark a class as something the player sees as a screen of its own.
-constexpr const char* kViewWords[] = {"Popup", "Screen", "Shop", "Menu", "Select", "Tutorial", "Intro", "Page"};
+constexpr const char* kViewWords[] = {"Popup",  "Screen",   "Shop",  "Menu",
+                                      "Select", "Tutorial", "Intro", "Page"};
 
 std::string Demangled(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     &std::free);
+    std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
     std::string text = status == 0 && name ? name.get() : type.name();
     const size_t colon = text.rfind("::");
     return colon == std::string::npos ? text : text.substr(colon + 2);

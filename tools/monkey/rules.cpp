@@ -52,7 +52,8 @@ int Rules::OwnLevelCount(app::Kelvarin& game) {
 }
 
 Rules::Broken Rules::Frame(app::Kelvarin& game, bool console, float seconds) {
-    const bool back = console ? FocusShows(static_cast<console::SwitchKelvarin&>(game)) : game.IsInputEnabled();
+    const bool back =
+        console ? FocusShows(static_cast<console::SwitchKelvarin&>(game)) : game.IsInputEnabled();
     awaySeconds_ = back ? 0 : awaySeconds_ + seconds;
     if (awaySeconds_ > kInputBound) {
         return console ? "the console's focus always comes back" : "input always comes back";
@@ -94,7 +95,8 @@ Rules::Broken Rules::Ended(const DataFolder& data, bool quit) {
         return quit && !quitDocuments_["campaign.xml"].empty() ? Broken("whatever is saved loads again")
                                                                : Broken();
     }
-    const shell::container::ReadResult read = shell::container::Read(file->second, shell::kContainerScrambleValue);
+    const shell::container::ReadResult read =
+        shell::container::Read(file->second, shell::kContainerScrambleValue);
     if (!read.complete) {
         return "whatever is saved loads again";
     }

@@ -18,7 +18,8 @@ public:
     /// advert (10 s to load, 10 s to end) and the longest fade, with room to spare.
     static constexpr float kInputBound = 60;
     /// The documents of the data folder that the checks read.
-    static constexpr const char* kDocuments[] = {"campaign.xml", "editorLevels.xml", "mycloud.xml", "Autosave"};
+    static constexpr const char* kDocuments[] = {"campaign.xml", "editorLevels.xml", "mycloud.xml",
+                                                 "Autosave"};
 
     using Broken = std::optional<std::string>;
 

@@ -55,7 +55,7 @@ std::vector<std::string> ScriptedServer::LevelIds() {
 }
 
 host::RecordingHttp::Reply ScriptedServer::Answer(const std::string& url,
-                                                   const platform::Http::Fields& fields) {
+                                                  const platform::Http::Fields& fields) {
     if (failWaiting_) {
         // Everything asked during the silence has waited it out, as the real client would.
         failWaiting_ = false;
