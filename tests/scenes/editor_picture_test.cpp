@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "phone_fixture.h"
+#include "platform/image/png.h"
+#include "platform/render/camera.h"
+#include "puzzle/pieces/soap.h"
+#include "puzzle/pieces/target.h"
+#include "puzzle/play/play_screen_link.h"
+#include "puzzle/play/playfield.h"
+#include "shell/services/screenshot_utility.h"
+
+namespace scenes::test {
+namespace {
+
+/// A world point of the phone's stage (x to the right, y down from the top at -1136).
+glm::vec3 Stage(float x, float y) {
+    return {x * 0.1f, -y * 0.1f, 0.0f};
+}
+
+std::optional<platform::Image> Decoded(const std::optional<std::vector<uint8_t>>& bytes) {
+    if (!bytes) {
+        return std::nullopt;
+    }
+    platform::PngDecodeResult decoded = platform::DecodePng(*bytes);
+    return decoded.Ok() ? std::optional(decoded.image) : std::nullopt;
+}
+
+glm::ivec3 At(const platform::Image& image, glm::ivec2 p) {
+    const uint8_t* c = &image.rgba[(size_t(p.y) * image.width + p.x) * 4];
+    return {c[0], c[1], c[2]};
+}
+
+std::string Text(glm::ivec3 c) {
+    return std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b);
+}
+
+/// Where a world point lies in a picture that a camera drew, rows from the top.
+glm::ivec2 InPicture(const platform::Camera& camera, const platform::Image& picture, glm::vec3 world) {
+    const glm::vec3 at = camera.Object().Position();
+    const float halfHeight = camera.orthographicSize;
+    const float halfWidth = halfHeight * float(picture.width) / float(picture.height);
+    return {int((world.x - at.x + halfWidth) / (2 * halfWidth) * float(picture.width)),
+            int((at.y + halfHeight - world.y) / (2 * halfHeight) * float(picture.height))};
+}
+
+/// How far a pixel of the picture may stray from the screen's: they are drawn at other scales.
+constexpr int kNearColour = 24;
+
+// The picture is taken while the play screen's cover still opens, a few frames into the test
+// play; it must show the board as the player then sees it: every piece, no cover.
+TEST(EditorPicture, TheLevelsPictureShowsThePiecesAsTheScreenDoesWithoutTheCover) {
+    Phone phone;
+    ASSERT_EQ(phone.Error(), "");
+    phone.Run(2);
+    ASSERT_TRUE(phone.Tap("button_editor"));
+    phone.Run(3);
+    ASSERT_TRUE(phone.Tap("tutorialBubble"));
+    phone.Run(1.5f);
+    ASSERT_TRUE(phone.Tap("button_new_level"));
+    phone.Run(3);
+    for (int page = 0; page < 6; ++page) {
+        ASSERT_TRUE(phone.Tap("tutorialBubble"));
+        phone.Run(1.2f);
+    }
+    platform::SceneObject* soapItem = phone.Find("editor_item_soap");
+    ASSERT_NE(soapItem, nullptr);
+    phone.Drag(soapItem->Position() * glm::vec3(1, 1, 0), Stage(183.85f, -527));
+    ASSERT_TRUE(phone.Tap("button_test_play"));
+    phone.Run(3);
+    ASSERT_TRUE(phone.Shows(phone.Game().playfield));
+
+    const std::string name = "EditorLevels000000.xml_invalid.png";
+    std::optional<platform::Image> picture = Decoded(phone.Host().files.Read(name));
+    ASSERT_TRUE(picture) << "no picture " << name;
+
+    const platform::Image screen = phone.Host().Picture();
+    ASSERT_GT(screen.width, 0);
+
+    puzzle::Playfield* play = phone.Game().playfield->Get<puzzle::PlayScreenLink>()->playfield.Get();
+    ASSERT_EQ(play->Soaps().size(), 1u);
+    ASSERT_EQ(play->Targets().size(), 1u);
+    const glm::vec3 soap = play->Soaps()[0]->Object().Position();
+    const glm::vec3 target = play->Targets()[0]->Object().Position();
+    const glm::vec3 floor = soap + glm::vec3(0, -2 * puzzle::kCellSize * 0.1f, 0);
+    const platform::Camera& camera = *phone.Game().Get<shell::ScreenshotUtility>()->screenshotCamerea;
+    const platform::Camera& main = *phone.Game().gameCamera;
+    for (const auto& [what, world] : {std::pair{"the soap", soap}, {"its target", target}, {"the floor", floor}}) {
+        const glm::vec2 onScreen = main.WorldToScreenPoint(world);
+        const glm::ivec3 seen = At(screen, {int(onScreen.x), screen.height - 1 - int(onScreen.y)});
+        const glm::ivec3 kept = At(*picture, InPicture(camera, *picture, world));
+        const glm::ivec3 apart = glm::abs(seen - kept);
+        EXPECT_LE(std::max({apart.r, apart.g, apart.b}), kNearColour)
+            << what << ": the screen shows " << Text(seen) << ", the picture " << Text(kept);
+    }
+}
+
+}  // namespace
+}  // namespace scenes::test
