@@ -77,6 +77,7 @@ TEST(EditorPicture, TheLevelsPictureShowsThePiecesAsTheScreenDoesWithoutTheCover
     std::optional<platform::Image> picture = Decoded(phone.Host().files.Read(name));
     ASSERT_TRUE(picture) << "no picture " << name;
 
+
     const platform::Image screen = phone.Host().Picture();
     ASSERT_GT(screen.width, 0);
 
