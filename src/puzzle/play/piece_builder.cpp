@@ -164,6 +164,12 @@ SceneObject* PieceBuilder::AddBrush(const Position& cell, Direction direction, i
     if (object == nullptr) {
         return nullptr;
     }
+    // The brush and its shadow show other layers of one symbol: each needs a copy of its own
+    // before its face picks them, or the last pick takes the other's picture away.
+    MakeLocal(*object);
+    if (SceneObject* shadow = Shadow(*object, board_->templates.brushShadow, false)) {
+        MakeLocal(*shadow);
+    }
     Place(*object, cell);
     if (auto* player = object->Get<SymbolInstance>()) {
         player->SetInstanceColor(platform::Color::White());
@@ -184,9 +190,11 @@ SceneObject* PieceBuilder::AddBrush(const Position& cell, Direction direction, i
     brush->end = end;
     brush->movingDirection = NumDirections;
     brush->prevDirection = NumDirections;
-    Shadow(*object, board_->templates.brushShadow, false);
     board_->brushes.push_back(brush);
     auto* face = object->Get<BrushPresenter>();
+    if (face != nullptr) {
+        face->ShowAtRest();
+    }
     if (face != nullptr && board_->templates.glitter && !face->HasGlitters()) {
         for (int i = 0; i < kGlitters; ++i) {
             SceneObject* glitter = Decoration(*board_->templates.glitter);
@@ -205,6 +213,7 @@ SceneObject* PieceBuilder::AddBrush(const Position& cell, Direction direction, i
     brush->ghostPos = far;
     if (board_->IsEditorBoard()) {
         if (SceneObject* ghostObject = Create(board_->templates.brush)) {
+            MakeLocal(*ghostObject);
             Place(*ghostObject, far);
             if (auto* player = ghostObject->Get<SymbolInstance>()) {
                 player->SetInstanceColor(platform::Color{1, 1, 1, 0.5f});
@@ -216,6 +225,14 @@ SceneObject* PieceBuilder::AddBrush(const Position& cell, Direction direction, i
             brush->ghost = ghost;
             board_->brushes.push_back(ghost);
             ghost->Init();
+            if (auto* ghostFace = ghostObject->Get<BrushPresenter>()) {
+                ghostFace->ShowAtRest();
+                // A ghost marks the track's end and casts no shadow, also when its object
+                // was a brush before.
+                if (ghostFace->shadow) {
+                    ghostFace->shadow->SetActive(false);
+                }
+            }
             GiveActor(*ghostObject);
             brush->SetPosition(cell);
         }
