@@ -7,6 +7,8 @@
 #include "phone_fixture.h"
 #include "platform/image/png.h"
 #include "platform/render/camera.h"
+#include "puzzle/faces/piece_presenters.h"
+#include "puzzle/pieces/brush.h"
 #include "puzzle/pieces/soap.h"
 #include "puzzle/pieces/target.h"
 #include "puzzle/play/play_screen_link.h"
@@ -15,6 +17,13 @@
 
 namespace scenes::test {
 namespace {
+
+/// How far below a piece the finger holds it, in stage units (a little less than half a cell).
+constexpr float kLift = 40;
+/// How far a pale piece's middle stands apart from the bare floor's colour.
+constexpr int kPieceOnFloor = 30;
+/// How far a pixel of the picture may stray from the screen's: they are drawn at other scales.
+constexpr int kNearColour = 24;
 
 /// A world point of the phone's stage (x to the right, y down from the top at -1136).
 glm::vec3 Stage(float x, float y) {
@@ -38,6 +47,40 @@ std::string Text(glm::ivec3 c) {
     return std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b);
 }
 
+/// The middle of a board cell, as a world point, lifted by stage units toward the bottom.
+glm::vec3 Cell(puzzle::Position cell, float lift = 0) {
+    return Stage(95.85f + puzzle::kCellSize * float(cell.x), -919 + puzzle::kCellSize * float(cell.y) + lift);
+}
+
+/// From the main menu through the tutorial's pages to a new level's empty editor.
+bool OpenNewLevel(Phone& phone) {
+    if (!phone.Error().empty()) {
+        return false;
+    }
+    phone.Run(2);
+    bool shown = phone.Tap("button_editor");
+    phone.Run(3);
+    shown = shown && phone.Tap("tutorialBubble");
+    phone.Run(1.5f);
+    shown = shown && phone.Tap("button_new_level");
+    phone.Run(3);
+    for (int page = 0; page < 6; ++page) {
+        shown = shown && phone.Tap("tutorialBubble");
+        phone.Run(1.2f);
+    }
+    return shown && phone.Shows(phone.Game().editor);
+}
+
+/// A piece dragged up from its shelf item onto a cell; it floats half a cell above the finger.
+bool DragIn(Phone& phone, const std::string& item, puzzle::Position cell) {
+    platform::SceneObject* found = phone.Find(item);
+    if (found == nullptr) {
+        return false;
+    }
+    phone.Drag(found->Position() * glm::vec3(1, 1, 0), Cell(cell, kLift));
+    return true;
+}
+
 /// Where a world point lies in a picture that a camera drew, rows from the top.
 glm::ivec2 InPicture(const platform::Camera& camera, const platform::Image& picture, glm::vec3 world) {
     const glm::vec3 at = camera.Object().Position();
@@ -47,28 +90,12 @@ glm::ivec2 InPicture(const platform::Camera& camera, const platform::Image& pict
             int((at.y + halfHeight - world.y) / (2 * halfHeight) * float(picture.height))};
 }
 
-/// How far a pixel of the picture may stray from the screen's: they are drawn at other scales.
-constexpr int kNearColour = 24;
-
 // The picture is taken while the play screen's cover still opens, a few frames into the test
 // play; it must show the board as the player then sees it: every piece, no cover.
 TEST(EditorPicture, TheLevelsPictureShowsThePiecesAsTheScreenDoesWithoutTheCover) {
     Phone phone;
-    ASSERT_EQ(phone.Error(), "");
-    phone.Run(2);
-    ASSERT_TRUE(phone.Tap("button_editor"));
-    phone.Run(3);
-    ASSERT_TRUE(phone.Tap("tutorialBubble"));
-    phone.Run(1.5f);
-    ASSERT_TRUE(phone.Tap("button_new_level"));
-    phone.Run(3);
-    for (int page = 0; page < 6; ++page) {
-        ASSERT_TRUE(phone.Tap("tutorialBubble"));
-        phone.Run(1.2f);
-    }
-    platform::SceneObject* soapItem = phone.Find("editor_item_soap");
-    ASSERT_NE(soapItem, nullptr);
-    phone.Drag(soapItem->Position() * glm::vec3(1, 1, 0), Stage(183.85f, -527));
+    ASSERT_TRUE(OpenNewLevel(phone));
+    ASSERT_TRUE(DragIn(phone, "editor_item_soap", {1, 4}));
     ASSERT_TRUE(phone.Tap("button_test_play"));
     phone.Run(3);
     ASSERT_TRUE(phone.Shows(phone.Game().playfield));
@@ -76,7 +103,6 @@ TEST(EditorPicture, TheLevelsPictureShowsThePiecesAsTheScreenDoesWithoutTheCover
     const std::string name = "EditorLevels000000.xml_invalid.png";
     std::optional<platform::Image> picture = Decoded(phone.Host().files.Read(name));
     ASSERT_TRUE(picture) << "no picture " << name;
-
 
     const platform::Image screen = phone.Host().Picture();
     ASSERT_GT(screen.width, 0);
@@ -86,16 +112,47 @@ TEST(EditorPicture, TheLevelsPictureShowsThePiecesAsTheScreenDoesWithoutTheCover
     ASSERT_EQ(play->Targets().size(), 1u);
     const glm::vec3 soap = play->Soaps()[0]->Object().Position();
     const glm::vec3 target = play->Targets()[0]->Object().Position();
-    const glm::vec3 floor = soap + glm::vec3(0, -2 * puzzle::kCellSize * 0.1f, 0);
+    const glm::vec3 floor = Cell({1, 6});
     const platform::Camera& camera = *phone.Game().Get<shell::ScreenshotUtility>()->screenshotCamerea;
     const platform::Camera& main = *phone.Game().gameCamera;
-    for (const auto& [what, world] : {std::pair{"the soap", soap}, {"its target", target}, {"the floor", floor}}) {
+    for (const auto& [what, world] :
+         {std::pair{"the soap", soap}, {"its target", target}, {"the floor", floor}}) {
         const glm::vec2 onScreen = main.WorldToScreenPoint(world);
         const glm::ivec3 seen = At(screen, {int(onScreen.x), screen.height - 1 - int(onScreen.y)});
         const glm::ivec3 kept = At(*picture, InPicture(camera, *picture, world));
         const glm::ivec3 apart = glm::abs(seen - kept);
         EXPECT_LE(std::max({apart.r, apart.g, apart.b}), kNearColour)
             << what << ": the screen shows " << Text(seen) << ", the picture " << Text(kept);
+    }
+}
+
+// A tap turns a new brush from its row to a column; the brush shows the picture of a column's
+// brush, and the ghost at its track's end shows as a pale brush on the floor.
+TEST(EditorPieces, ABrushTurnedByATapShowsItsColumnPictureAndItsGhost) {
+    Phone phone;
+    ASSERT_TRUE(OpenNewLevel(phone));
+    ASSERT_TRUE(DragIn(phone, "editor_item_brush", {1, 2}));
+    phone.TapWorld(Cell({1, 2}));
+    phone.Run(1);
+    puzzle::Playfield* board = phone.Game().editor->Get<puzzle::PlayScreenLink>()->playfield.Get();
+    ASSERT_EQ(board->Brushes().size(), 2u);
+    const platform::Image screen = phone.Host().Picture();
+    const platform::Camera& main = *phone.Game().gameCamera;
+    auto seen = [&](glm::vec3 world) {
+        const glm::vec2 p = main.WorldToScreenPoint(world);
+        return At(screen, {int(p.x), screen.height - 1 - int(p.y)});
+    };
+    for (const puzzle::Brush* brush : board->Brushes()) {
+        EXPECT_EQ(brush->direction, puzzle::North);
+        EXPECT_EQ(brush->Object().Get<animation::Fla::SymbolInstance>()->FirstFrame(), 3.0f)
+            << "the brush lying across a column";
+        if (brush->isGhost) {
+            // Two cells along the row, the same shade of floor without a piece.
+            const glm::vec3 at = brush->Object().Position();
+            const glm::ivec3 apart =
+                glm::abs(seen(at) - seen(at + glm::vec3(2 * puzzle::kCellSize * 0.1f, 0, 0)));
+            EXPECT_GT(std::max({apart.r, apart.g, apart.b}), kPieceOnFloor) << "the ghost is not drawn";
+        }
     }
 }
 
