@@ -5,6 +5,9 @@
 #   stop_game                       closes it as the desktop does (SIGTERM) and checks its exit
 #   click SX SY [WAIT]              a mouse click at a stage point, then WAIT seconds (1)
 #   drag CELL_X CELL_Y DX DY        a drag from a board cell's middle, a cell's length along DX, DY
+#   drag_to SX SY TX TY             a slow drag between two stage points, held still before the end
+#   hold SX SY SECONDS              the button held down that long at a stage point
+#   cell_x CELL_X, cell_y CELL_Y    the stage point of a board cell's middle
 #   colour_at SX SY                 the screen's colour there, as #RRGGBB
 #   shot NAME                       with KEL_SCREENSHOTS set to a folder, a picture of the screen
 # Stage points are the phone's: x from 0 to 720, y from -1136 at the top to 0 at the bottom.
@@ -67,10 +70,12 @@ pixel() {
     'BEGIN { s = h / 1136; printf "%d %d", x + w / 2 + (sx - 360) * s, y + (sy + 1136) * s }'
 }
 click() { xdotool mousemove $(pixel "$1" "$2") click 1; sleep "${3:-1}"; }
+cell_x() { awk -v c="$1" 'BEGIN { print 95.85 + 88 * c }'; }
+cell_y() { awk -v r="$1" 'BEGIN { print -919 + 88 * r }'; }
 drag() {
   local sx sy step
-  sx=$(awk -v c="$1" 'BEGIN { print 95.85 + 88 * c }')
-  sy=$(awk -v r="$2" 'BEGIN { print -919 + 88 * r }')
+  sx=$(cell_x "$1")
+  sy=$(cell_y "$2")
   xdotool mousemove $(pixel "$sx" "$sy") mousedown 1
   for step in 1 2 3 4 5 6; do
     xdotool mousemove $(pixel "$(awk -v a="$sx" -v d="$3" -v k=$step 'BEGIN { print a + d * 15 * k }')" \
@@ -79,6 +84,25 @@ drag() {
   done
   xdotool mouseup 1
   sleep 2.5
+}
+drag_to() {
+  local step
+  xdotool mousemove $(pixel "$1" "$2") mousedown 1
+  sleep 0.1
+  for step in $(seq 12); do
+    xdotool mousemove $(pixel "$(awk -v a="$1" -v b="$3" -v k=$step 'BEGIN { print a + (b - a) * k / 12 }')" \
+      "$(awk -v a="$2" -v b="$4" -v k=$step 'BEGIN { print a + (b - a) * k / 12 }')")
+    sleep 0.03
+  done
+  sleep 0.3  # still, so that nothing flies on
+  xdotool mouseup 1
+  sleep 1.5
+}
+hold() {
+  xdotool mousemove $(pixel "$1" "$2") mousedown 1
+  sleep "$3"
+  xdotool mouseup 1
+  sleep 1.5
 }
 colour_at() {
   local px py
