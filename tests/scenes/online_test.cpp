@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
 
 #include "online/browser/cloud_play.h"
 #include "online/history/cloud_my_levels.h"
 #include "online/requests/request_manager.h"
 #include "phone_fixture.h"
+#include "platform/image/png.h"
 
 namespace scenes::test {
 namespace {
@@ -100,6 +107,97 @@ TEST(PhoneOnline, ASharedLinkPlaysItsLevelAndAnUnknownOneChangesNothing) {
     }
     EXPECT_TRUE(inbox) << "the server puts it into the player's inbox";
     phone.Picture("phone-online-shared");
+}
+
+/// Opens a level document as a shared link does, and waits until its board is in play.
+void OpenShared(Phone& phone, const std::string& level) {
+    phone.Host().http.responder = [level](const std::string& url, const platform::Http::Fields&) {
+        if (url.ends_with("/GetLevel")) {
+            return Reply{200, "<r><level base64=\"" + online::RequestManager::Base64Encode(level) +
+                                  "\" name=\"Every piece\"/></r>"};
+        }
+        return Reply{200, "null"};
+    };
+    phone.Run(2);
+    phone.Host().phone.startUrl = "kelvarin://level.kelvarin.example/?SHARED1234";
+    phone.Run(4);
+}
+
+/// The picture now, and the colour in the middle of one of its board cells.
+struct BoardPicture {
+    platform::Image image;
+
+    explicit BoardPicture(Phone& phone) {
+        const std::string path = ::testing::TempDir() + "board.png";
+        EXPECT_TRUE(phone.Save(path));
+        std::ifstream file(path, std::ios::binary);
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
+        platform::PngDecodeResult decoded = platform::DecodePng(bytes);
+        EXPECT_TRUE(decoded.Ok()) << decoded.error;
+        image = std::move(decoded.image);
+    }
+    glm::ivec3 Cell(int x, int y) const {
+        if (image.rgba.empty()) {
+            return {};
+        }
+        const float scale = float(image.height) / 1136;
+        const int px = int(image.width / 2 + (95.85f + 88 * x - 360) * scale);
+        const int py = int((-919 + 88 * y + 1136) * scale);
+        const uint8_t* at = &image.rgba[(size_t(py) * image.width + px) * 4];
+        return glm::ivec3(at[0], at[1], at[2]);
+    }
+};
+
+// A shared level with every kind of piece draws each of them, and the secret not: the dish of the
+// liquid soap (which has no opening of its own), the brush (which shares its symbol with its
+// shadow), and no secret or secret's shadow on the floor.
+TEST(PhoneOnline, ALevelDrawsEveryPieceButTheSecret) {
+    Phone phone;
+    ASSERT_EQ(phone.Error(), "");
+    const std::string level =
+        "<tiles>"
+        R"(<tile x="0" y="4" color="0" type="Soap" />)"
+        R"(<tile x="6" y="5" color="0" type="Target" />)"
+        R"(<tile x="1" y="4" color="100" type="Soap" />)"
+        R"(<tile x="1" y="0" color="100" type="Target" />)"
+        R"(<tile x="2" y="1" color="0" type="ColorWall" />)"
+        R"(<tile x="4" y="8" color="-1" type="ColorWall" />)"
+        R"(<tile x="1" y="6" color="-1" type="ColorWall" />)"
+        R"(<tile x="3" y="4" color="-1" type="ColorWall" />)"
+        R"(<tile x="0" y="1" color="-1" type="ColorWall" />)"
+        R"(<tile x="5" y="1" color="-1" type="ColorWall" />)"
+        R"(<tile x="0" y="2" color="-1" type="ColorWall" />)"
+        R"(<tile x="0" y="6" type="TPaper" />)"
+        R"(<tile x="2" y="2" type="Dust" />)"
+        R"(<tile x="3" y="5" type="Dust" />)"
+        R"(<tile x="2" y="3" type="Star" />)"
+        R"(<tile x="0" y="3" type="Hole" />)"
+        R"(<tile x="3" y="1" type="Brush" direction="East" end="4" start="3" />)"
+        R"(<tile x="5" y="5" type="Teleport" otherX="6" otherY="7" />)"
+        R"(<tile x="2" y="7" direction="East" type="OneWay" />)"
+        "</tiles>";
+    OpenShared(phone, level);
+    ASSERT_TRUE(phone.Shows(phone.Game().playfield));
+    const BoardPicture picture(phone);
+    const glm::ivec3 floor = picture.Cell(4, 3);
+    const glm::ivec3 dish = picture.Cell(1, 0), brush = picture.Cell(3, 1), secret = picture.Cell(2, 3);
+    EXPECT_GT(dish.r - dish.g, 40) << "the liquid soap's dish is pink";
+    EXPECT_GT(brush.r - brush.b, 60) << "the brush's wood shows";
+    EXPECT_LT(glm::length(glm::vec3(secret - floor)), 30.0f) << "the secret or its shadow shows";
+}
+
+// A soap that takes off leaves its own dish behind, in its colour.
+TEST(PhoneOnline, ATakeOffLeavesTheDishOfItsColour) {
+    Phone phone;
+    ASSERT_EQ(phone.Error(), "");
+    OpenShared(
+        phone,
+        R"(<tiles><tile x="1" y="1" type="Soap" color="1"/><tile x="2" y="1" type="Target" color="1"/>)"
+        R"(<tile x="3" y="1" type="ColorWall" color="-1"/></tiles>)");
+    ASSERT_TRUE(phone.Swipe(1, 1, puzzle::East));
+    phone.Run(2);
+    const glm::ivec3 dish = BoardPicture(phone).Cell(2, 1);
+    EXPECT_GT(dish.b - dish.r, 60) << "the dish of the blue soap turned another colour";
 }
 
 }  // namespace

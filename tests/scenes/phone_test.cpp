@@ -47,6 +47,75 @@ TEST(PhoneScene, TakesANewPlayerFromTheTitleThroughTheIntroToASolvedLevel) {
     EXPECT_EQ(phone.Game().GetLoadedLevelData().SelectedLevel(), 1);
 }
 
+// The options, the language page and the reset question each lie over buttons that a tap must
+// not reach: Play under the options' card, the options' close button beside the other two.
+TEST(PhoneScene, MenuPopupsKeepTheirTapsFromWhatLiesBeneath) {
+    Phone phone;
+    ASSERT_EQ(phone.Error(), "");
+    phone.Run(2);
+    glm::vec3 play, close;
+    ASSERT_TRUE(driver::GameDriver::Middle(*phone.Find("button_play"), play));
+    ASSERT_TRUE(phone.Tap("button_options"));
+    phone.Run(1);
+    ASSERT_TRUE(driver::GameDriver::Middle(*phone.Find("button_close.xml"), close));
+
+    phone.TapWorld(play);
+    phone.Run(1);
+    EXPECT_TRUE(phone.Shows(phone.Game().mainMenu)) << "Play under the options' card started the game";
+    ASSERT_NE(phone.Find("options"), nullptr);
+
+    for (const char* popup : {"button_reset.xml", "options_language_button.xml"}) {
+        SCOPED_TRACE(popup);
+        ASSERT_TRUE(phone.Tap(popup));
+        phone.Run(1);
+        phone.TapWorld(close);
+        phone.Run(1);
+        EXPECT_NE(phone.Find("options"), nullptr) << "the options closed under the popup";
+        EXPECT_TRUE(phone.Find("reset") != nullptr || phone.Find("language") != nullptr);
+        // The back key closes the popup alone, and then the options.
+        phone.Host().input.Key(phone.Host().NextFrame(), platform::Key::Escape);
+        phone.Run(1);
+        EXPECT_EQ(phone.Find("reset"), nullptr);
+        EXPECT_EQ(phone.Find("language"), nullptr);
+        EXPECT_NE(phone.Find("options"), nullptr);
+    }
+    phone.Host().input.Key(phone.Host().NextFrame(), platform::Key::Escape);
+    phone.Run(1);
+    EXPECT_EQ(phone.Find("options"), nullptr);
+    EXPECT_TRUE(phone.Shows(phone.Game().mainMenu));
+}
+
+// The level select's open-a-chapter popup keeps taps from the back button beneath it, and the back
+// key closes the popup before it leaves the level select.
+TEST(PhoneScene, TheOpenAChapterPopupKeepsItsTapsAndTheBackKey) {
+    Phone phone;
+    ASSERT_EQ(phone.Error(), "");
+    phone.Game().GetProfile()->SetIntroPlayed();
+    phone.Run(2);
+    ASSERT_TRUE(phone.Tap("button_play"));
+    phone.Run(3);
+    ASSERT_TRUE(phone.Shows(phone.Game().campaignLevels));
+    glm::vec3 back, middle{36, 56.8f, 0};
+    ASSERT_TRUE(driver::GameDriver::Middle(*phone.Find("button_back"), back));
+    phone.Drag(middle + glm::vec3(20, 0, 0), middle - glm::vec3(20, 0, 0));
+    phone.Run(1);
+    ASSERT_TRUE(phone.Tap("chapterLock2"));
+    phone.Run(1);
+    ASSERT_NE(phone.Find("unlockChapter"), nullptr);
+
+    phone.TapWorld(back);
+    phone.Run(2);
+    EXPECT_TRUE(phone.Shows(phone.Game().campaignLevels)) << "the back button under the popup was pressed";
+    EXPECT_NE(phone.Find("unlockChapter"), nullptr);
+    phone.Host().input.Key(phone.Host().NextFrame(), platform::Key::Escape);
+    phone.Run(1);
+    EXPECT_EQ(phone.Find("unlockChapter"), nullptr);
+    EXPECT_TRUE(phone.Shows(phone.Game().campaignLevels));
+    phone.Host().input.Key(phone.Host().NextFrame(), platform::Key::Escape);
+    phone.Run(3);
+    EXPECT_TRUE(phone.Shows(phone.Game().mainMenu));
+}
+
 TEST(PhoneScene, CentresTheChapterPageOnEveryScreenShape) {
     for (auto [width, height] : {std::pair{750, 1334}, {768, 1024}, {1080, 2340}}) {
         Phone phone(width, height);

@@ -151,10 +151,7 @@ SceneObject* PieceBuilder::AddStar(const Position& cell) {
     GiveActor(*object);
     Refresh(*object);
     // The secret is invisible in play; the editor shows it.
-    const bool visible = board_->IsEditorBoard();
-    for (auto* renderer : object->GetInChildren<platform::Renderer>(true)) {
-        renderer->SetEnabled(visible);
-    }
+    FaceOf<StarFace>(*object).SetShown(board_->IsEditorBoard());
     board_->stars.push_back(star);
     return object;
 }
@@ -164,12 +161,8 @@ SceneObject* PieceBuilder::AddBrush(const Position& cell, Direction direction, i
     if (object == nullptr) {
         return nullptr;
     }
-    // The brush and its shadow show other layers of one symbol: each needs a copy of its own
-    // before its face picks them, or the last pick takes the other's picture away.
-    MakeLocal(*object);
-    if (SceneObject* shadow = Shadow(*object, board_->templates.brushShadow, false)) {
-        MakeLocal(*shadow);
-    }
+    // The shadow first, so that the face picks its layers as the brush is enabled.
+    Shadow(*object, board_->templates.brushShadow, false);
     Place(*object, cell);
     if (auto* player = object->Get<SymbolInstance>()) {
         player->SetInstanceColor(platform::Color::White());
@@ -213,7 +206,6 @@ SceneObject* PieceBuilder::AddBrush(const Position& cell, Direction direction, i
     brush->ghostPos = far;
     if (board_->IsEditorBoard()) {
         if (SceneObject* ghostObject = Create(board_->templates.brush)) {
-            MakeLocal(*ghostObject);
             Place(*ghostObject, far);
             if (auto* player = ghostObject->Get<SymbolInstance>()) {
                 player->SetInstanceColor(platform::Color{1, 1, 1, 0.5f});

@@ -19,6 +19,7 @@
 #include "puzzle/play/play_board.h"
 #include "puzzle/play/play_screen_link.h"
 #include "puzzle/play/playfield.h"
+#include "scenes/kit/controller_kit.h"
 #include "scenes/phone/phone_parts.h"
 #include "shell/services/screenshot_utility.h"
 
@@ -300,19 +301,13 @@ void BuildEditor(PhoneParts& parts) {
 
     BuildTestPlay(parts);
 
-    // The controller's parts: the store of own levels and the level pictures.
-    auto& levels = parts.controllerObject->Add<editor::EditorSave>();
-    levels.editor = &tool;
-    auto& pictures = parts.controllerObject->Add<shell::ScreenshotUtility>();
-    auto* captureObject = SceneObject::Create("Screenshot Camera", parts.controllerObject);
-    auto& capture = captureObject->Add<platform::Camera>();
-    capture.orthographicSize = kPictureHalfHeight;
-    if (const auto* main = parts.cameraObject->Get<platform::Camera>()) {
-        capture.background = main->background;
+    AddEditorStore(*parts.controllerObject, tool, *parts.cameraObject);
+    if (auto* pictures = parts.controllerObject->Get<shell::ScreenshotUtility>()) {
+        pictures->screenshotTexture = kPictureSize;
+        if (platform::Camera* capture = pictures->screenshotCamerea.Get()) {
+            capture->orthographicSize = kPictureHalfHeight;
+        }
     }
-    captureObject->SetActive(false);
-    pictures.screenshotCamerea = &capture;
-    pictures.screenshotTexture = kPictureSize;
 }
 
 void BuildEditorTutorial(PhoneParts& parts) {
