@@ -22,6 +22,7 @@ editor_bubbles=("360 -300" "360 -860" "400 -860" "360 -560" "360 -560" "360 -600
 # The five shelf items in view by their stage x, at the shelf's start and again once it is
 # scrolled five items on.
 shelf_y=-80
+off_shelf_y=-200
 shelf_items=(136 248 360 472 584)
 level=EditorLevels000000.xml
 # A held piece floats this far above the finger, in stage units (a little under half a cell).
@@ -58,11 +59,13 @@ for f in T.fromstring(sys.stdin.read()).iter("file"):
 settle() { sleep 1.5; }
 has() { pieces "$1" | grep -q "$2"; }
 line_at() { pieces Autosave | grep "^$1 " | head -1; }
-drop_on() {  # a piece dragged up from the shelf item at stage x onto a cell
-  drag_to "$1" "$shelf_y" "$(cell_x "$2")" "$(awk -v y="$(cell_y "$3")" -v l=$lift 'BEGIN { print y + l }')"
+# A piece dragged from the shelf item at stage x onto a cell: straight up off the shelf first, as
+# a sideways pull on the shelf scrolls it.
+drop_on() {
+  drag_path "$1" "$shelf_y" "$1" "$off_shelf_y" "$(cell_x "$2")" "$(awk -v y="$(cell_y "$3")" -v l=$lift 'BEGIN { print y + l }')"
 }
 move_piece() {
-  drag_to "$(cell_x "$1")" "$(cell_y "$2")" "$(cell_x "$3")" "$(awk -v y="$(cell_y "$4")" -v l=$lift 'BEGIN { print y + l }')"
+  drag_path "$(cell_x "$1")" "$(cell_y "$2")" "$(cell_x "$3")" "$(awk -v y="$(cell_y "$4")" -v l=$lift 'BEGIN { print y + l }')"
 }
 tap_cell() { click "$(cell_x "$1")" "$(cell_y "$2")" 1.5; }
 hold_cell() { hold "$(cell_x "$1")" "$(cell_y "$2")" 1.8; }

@@ -82,8 +82,8 @@ read -r r g b <<<"$(rgb "$(colour_at $result_header)")"
 click $result_back 3
 
 # The shelf keeps its place after a test play; on to the other five kinds.
-drag_to 600 $shelf_y 152 $shelf_y
-drag_to 500 $shelf_y 388 $shelf_y
+drag_path 600 $shelf_y 152 $shelf_y
+drag_path 500 $shelf_y 388 $shelf_y
 kinds=(Brush Dust Teleport OneWay Hole)
 changes=(yes no no yes yes)
 for i in 0 1 2 3 4; do

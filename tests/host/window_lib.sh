@@ -5,7 +5,7 @@
 #   stop_game                       closes it as the desktop does (SIGTERM) and checks its exit
 #   click SX SY [WAIT]              a mouse click at a stage point, then WAIT seconds (1)
 #   drag CELL_X CELL_Y DX DY        a drag from a board cell's middle, a cell's length along DX, DY
-#   drag_to SX SY TX TY             a slow drag between two stage points, held still before the end
+#   drag_path SX SY TX TY [...]     a slow drag through stage points, held still before the end
 #   hold SX SY SECONDS              the button held down that long at a stage point
 #   cell_x CELL_X, cell_y CELL_Y    the stage point of a board cell's middle
 #   colour_at SX SY                 the screen's colour there, as #RRGGBB
@@ -85,14 +85,17 @@ drag() {
   xdotool mouseup 1
   sleep 2.5
 }
-drag_to() {
+drag_path() {
   local step
   xdotool mousemove $(pixel "$1" "$2") mousedown 1
   sleep 0.1
-  for step in $(seq 12); do
-    xdotool mousemove $(pixel "$(awk -v a="$1" -v b="$3" -v k=$step 'BEGIN { print a + (b - a) * k / 12 }')" \
-      "$(awk -v a="$2" -v b="$4" -v k=$step 'BEGIN { print a + (b - a) * k / 12 }')")
-    sleep 0.03
+  while [ $# -ge 4 ]; do
+    for step in $(seq 12); do
+      xdotool mousemove $(pixel "$(awk -v a="$1" -v b="$3" -v k=$step 'BEGIN { print a + (b - a) * k / 12 }')" \
+        "$(awk -v a="$2" -v b="$4" -v k=$step 'BEGIN { print a + (b - a) * k / 12 }')")
+      sleep 0.03
+    done
+    shift 2
   done
   sleep 0.3  # still, so that nothing flies on
   xdotool mouseup 1
