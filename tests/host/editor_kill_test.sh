@@ -16,7 +16,7 @@ sleep 2
 kill -KILL "$game_pid"
 wait "$game_pid" 2>/dev/null
 game_pid=""
-pieces Autosave | grep -q "^1,4 Soap color=0" || fail "the edit was not on disk two seconds after it"
+has Autosave "^1,4 Soap color=0" || fail "the edit was not on disk two seconds after it"
 
 start_game "$work/data"
 shot reopened
@@ -28,6 +28,6 @@ read -r r g b <<<"$(rgb "$(colour_at 645 -1050)")"  # the play button's green, b
 click $editor_back 2
 click $yes_button 3
 sleep 1.5
-pieces $level | grep -q "^1,4 Soap color=0" || fail "the reopened board was not saved: $(pieces $level | tr '\n' ';')"
+has $level "^1,4 Soap color=0" || fail "the reopened board was not saved: $(pieces $level | tr '\n' ';')"
 stop_game
 echo "ok"

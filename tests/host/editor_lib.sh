@@ -57,7 +57,8 @@ for f in T.fromstring(sys.stdin.read()).iter("file"):
 }
 # The container is written within about a second of a change.
 settle() { sleep 1.5; }
-has() { pieces "$1" | grep -q "$2"; }
+# Whether a stored level has a line that grep finds: has NAME [GREP OPTION...] PATTERN.
+has() { pieces "$1" | grep "${@:2}" >/dev/null; }
 line_at() { pieces Autosave | grep "^$1 " | head -1; }
 # A piece dragged from the shelf item at stage x onto a cell: straight up off the shelf first, as
 # a sideways pull on the shelf scrolls it.

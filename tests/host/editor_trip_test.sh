@@ -100,7 +100,7 @@ sleep 4
 shot proven
 read -r r g b <<<"$(rgb "$(colour_at $result_header)")"
 [ "$g" -gt "$r" ] && [ "$g" -gt "$b" ] || fail "the proven card does not show (header $r $g $b)"
-pieces $level | grep -qx "proven 2" || fail "the level was not stored with its two moves: $(pieces $level | tr '\n' ';')"
+has $level -x "proven 2" || fail "the level was not stored with its two moves: $(pieces $level | tr '\n' ';')"
 picture="$work/data/$level.png"
 [ -f "$picture" ] || fail "the proven level has no picture"
 # The picture frames the board; the soap stood on (1, 4) when it was taken.
@@ -130,7 +130,7 @@ click $editor_back 2
 shot keep-changes
 click $no_button 3
 settle
-! has $level "^5,7 Hole" && pieces $level | grep -qx "proven 2" || fail "leaving without saving changed the level"
+! has $level "^5,7 Hole" && has $level -x "proven 2" || fail "leaving without saving changed the level"
 [ -z "$(saved Autosave)" ] || fail "leaving without saving kept the autosave"
 shot list-upload-hint
 click $list_bubble 2
@@ -144,7 +144,7 @@ tap_cell 1 4
 click $editor_back 2
 click $yes_button 3
 settle
-pieces $level | grep -qx "1,4 Soap color=1" || fail "the saved level has no blue soap: $(pieces $level | tr '\n' ';')"
+has $level -x "1,4 Soap color=1" || fail "the saved level has no blue soap: $(pieces $level | tr '\n' ';')"
 ! has $level proven || fail "a changed level kept its proof"
 [ -z "$(saved Autosave)" ] || fail "saving kept the autosave"
 
