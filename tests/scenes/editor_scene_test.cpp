@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <optional>
 #include <string>
 
+#include "editor/store/editor_save.h"
 #include "phone_fixture.h"
 #include "platform/image/png.h"
 #include "platform/render/camera.h"
@@ -24,6 +27,13 @@ constexpr float kLift = 40;
 constexpr int kPieceOnFloor = 30;
 /// How far a pixel of the picture may stray from the screen's: they are drawn at other scales.
 constexpr int kNearColour = 24;
+
+/// A stall a player would see on opening a screen, in ms; the sanitizers' builds run far slower.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || !defined(NDEBUG)
+constexpr long long kStallMs = 2000;
+#else
+constexpr long long kStallMs = 250;
+#endif
 
 /// A world point of the phone's stage (x to the right, y down from the top at -1136).
 glm::vec3 Stage(float x, float y) {
@@ -154,6 +164,30 @@ TEST(EditorPieces, ABrushTurnedByATapShowsItsColumnPictureAndItsGhost) {
             EXPECT_GT(std::max({apart.r, apart.g, apart.b}), kPieceOnFloor) << "the ghost is not drawn";
         }
     }
+}
+
+// The own-levels list of the real screen, its rows drawn from their art, opens 200 levels
+// without a stall (the scrolling to both ends is the list's own test).
+TEST(EditorList, TwoHundredOwnLevelsOpenWithoutAStall) {
+    Phone phone;
+    ASSERT_EQ(phone.Error(), "");
+    phone.Run(2);
+    auto* levels = phone.Game().Get<editor::EditorSave>();
+    ASSERT_NE(levels, nullptr);
+    for (int i = 0; i < 200; ++i) {
+        const std::string file = "EditorLevels" + std::to_string(100000 + i) + ".xml";
+        phone.Game().GetLoadedLevelData().EditorLoaded(file, "");
+        levels->RenameLevel(file, "level " + std::to_string(i));
+    }
+    const auto started = std::chrono::steady_clock::now();
+    phone.Game().ShowEditorLevels();
+    phone.Run(1.0f / 60);
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
+            .count();
+    std::printf("200 own levels on the list's screen in %lld ms\n", static_cast<long long>(ms));
+    EXPECT_EQ(phone.Game().levelList->LevelCount(), 200);
+    EXPECT_LT(ms, kStallMs);
 }
 
 }  // namespace
