@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The game is killed two seconds after an edit in the editor, with no chance to close; the next
 # start opens the editor again on that board, as a level of its own.
-# Usage: editor_kill_test.sh PATH/TO/kelvarin PATH/TO/save_entry
+# Usage: editor_kill_test.sh PATH/TO/kelvarin PATH/TO/saved-document
 game=$1
-save_entry=$2
+saved_document=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/window_lib.sh"
 source "$here/editor_lib.sh"

@@ -1,6 +1,6 @@
 # The level editor's steps that the real-window tests share, over window_lib.sh: the stage points
 # of its screens, pieces dragged in and moved, and what the game stored, read back from its
-# container with save_entry (whose path is in $save_entry). Source it after window_lib.sh.
+# container with saved-document (whose path is in $saved_document). Source it after window_lib.sh.
 
 # Stage points of the screens on the way.
 editor_button="489 -420"
@@ -28,7 +28,7 @@ level=EditorLevels000000.xml
 # A held piece floats this far above the finger, in stage units (a little under half a cell).
 lift=40
 
-saved() { "$save_entry" "$work/data/data.data" "$1" | tr -d '\000'; }
+saved() { "$saved_document" "$work/data" "$1" 2>/dev/null; }
 # A stored level document's pieces, a line each: "X,Y Type attribute=value ..." (a partner end
 # as "X,Y end"), and "proven STEPS" for a recorded solution.
 pieces() {

@@ -53,8 +53,9 @@ TEST(PhoneScene, MenuPopupsKeepTheirTapsFromWhatLiesBeneath) {
     Phone phone;
     ASSERT_EQ(phone.Error(), "");
     phone.Run(2);
-    glm::vec3 play, close;
-    ASSERT_TRUE(driver::GameDriver::Middle(*phone.Find("button_play"), play));
+    // Play's lower half, which shows between the options' intro and mail buttons.
+    const glm::vec3 play{36, 58.6f, 0};
+    glm::vec3 close;
     ASSERT_TRUE(phone.Tap("button_options"));
     phone.Run(1);
     ASSERT_TRUE(driver::GameDriver::Middle(*phone.Find("button_close.xml"), close));

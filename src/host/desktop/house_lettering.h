@@ -13,7 +13,8 @@ struct FT_FaceRec_;
 namespace host {
 
 /// The house adverts' words, set in the game's round bold face (or the system's sans-serif when
-/// it is missing) as white pictures the overlay tints. Each text is drawn once at a size and kept.
+/// it is missing), with the CJK face for the letters it lacks, as white pictures the overlay
+/// tints. Each text is drawn once at a size and kept.
 class HouseLettering {
 public:
     HouseLettering();
@@ -29,7 +30,11 @@ private:
     static constexpr size_t kKept = 64;
 
     FT_LibraryRec_* library_ = nullptr;
+    /// The face that draws a letter: the round face, or the fallback when only that one has it.
+    FT_FaceRec_* FaceFor(char32_t letter) const;
+
     FT_FaceRec_* face_ = nullptr;
+    FT_FaceRec_* fallback_ = nullptr;
     std::map<std::pair<std::string, int>, std::unique_ptr<platform::Texture>> kept_;
 };
 
