@@ -4,9 +4,9 @@
 # the shelf, moved, tapped and held till it washes away, a test play that is solved but not
 # proven and one that proves the level, a rename typed with letters beyond ASCII, leaving with
 # and without saving, reopening, deleting. What the game stored is read back from its container.
-# Usage: editor_trip_test.sh PATH/TO/kelvarin PATH/TO/save_entry
+# Usage: editor_trip_test.sh PATH/TO/kelvarin PATH/TO/saved-document
 game=$1
-save_entry=$2
+saved_document=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/window_lib.sh"
 source "$here/editor_lib.sh"
@@ -114,13 +114,15 @@ click $valid_bubble 1.5
 # A new name, typed.
 click $level_name 2
 for _ in $(seq 20); do xdotool key BackSpace; done
-# Letters from other layouts need a moment each for the layout to switch.
-LC_ALL=C.UTF-8 xdotool type --delay 200 "Seifenstraße ΩЖ"
+# Letters from other layouts need a moment each for the layout to switch, the last one too: the
+# name ends in a letter of the first layout.
+name="Мыло Ω Seifenstraße 2"
+LC_ALL=C.UTF-8 xdotool type --delay 200 "$name"
 sleep 1
 shot rename
 click $rename_save 2
 settle
-[ "$(names)" = "Seifenstraße ΩЖ" ] || fail "the new name was stored as '$(names)'"
+[ "$(names)" = "$name" ] || fail "the new name was stored as '$(names)'"
 
 # Leaving without saving drops a new hole and the autosave.
 drop_on "${shelf_items[4]}" 5 7
