@@ -117,7 +117,14 @@ for _ in $(seq 20); do xdotool key BackSpace; done
 # Letters from other layouts need a moment each for the layout to switch, the last one too: the
 # name ends in a letter of the first layout.
 name="Мыло Ω Seifenstraße 2"
-LC_ALL=C.UTF-8 xdotool type --delay 400 "$name"
+# One letter at a time, each with its own wait: a busy machine drops letters typed in a run.
+(
+  export LC_ALL=C.UTF-8
+  for ((k = 0; k < ${#name}; k++)); do
+    xdotool type --delay 200 "${name:k:1}"
+    sleep 0.3
+  done
+)
 sleep 1
 shot rename
 click $rename_save 2
