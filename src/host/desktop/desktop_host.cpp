@@ -24,6 +24,7 @@
 #include "host/desktop/link_channel.h"
 #include "host/desktop/mixer_audio.h"
 #include "host/desktop/sdl_input.h"
+#include "host/gl/driver_time.h"
 #include "host/gl/gl_context.h"
 #include "host/gl/gl_renderer.h"
 #include "host/gl/graphics.h"
@@ -107,7 +108,7 @@ void DrawNotice(GlRenderer& renderer, const std::string& text, const PixelRect& 
 
 }  // namespace
 
-int RunDesktop(const platform::LaunchOptions& launch, const GameScenes& scenes) {
+int RunDesktop(const platform::LaunchOptions& launch, const GameScenes& scenes, DesktopProbe* probe) {
     const std::string dataFolder =
         launch.dataDir.empty() ? DefaultDataFolder(launch.console) : launch.dataDir;
     if (dataFolder.empty() || !MakeFolders(dataFolder)) {
@@ -252,6 +253,11 @@ int RunDesktop(const platform::LaunchOptions& launch, const GameScenes& scenes) 
     bool running = true;
     std::string shownTitle = kConsoleTitle;
     while (running) {
+        const auto frameStart = Clock::now();
+        DriverTime::Reset();
+        if (probe != nullptr && !minimised) {
+            probe->BeforeFrame(*scene, *window);
+        }
         int drawableWidth = 0, drawableHeight = 0, windowW = 0, windowH = 0;
         SDL_GL_GetDrawableSize(window, &drawableWidth, &drawableHeight);
         SDL_GetWindowSize(window, &windowW, &windowH);
@@ -368,7 +374,15 @@ int RunDesktop(const platform::LaunchOptions& launch, const GameScenes& scenes) 
             }
         });
         audio.Update(*scene);
-        SDL_GL_SwapWindow(window);
+        {
+            const DriverCall call;
+            SDL_GL_SwapWindow(window);
+        }
+        if (probe != nullptr &&
+            !probe->AfterFrame(*scene, {std::chrono::duration<double>(Clock::now() - frameStart).count(),
+                                        DriverTime::Seconds()})) {
+            running = false;
+        }
 
         // A scene built in the background takes the running one's place.
         bool failed = false;

@@ -8,6 +8,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <unordered_set>
 
+#include "host/gl/driver_time.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/texture.h"
@@ -206,6 +207,7 @@ GlRenderer::~GlRenderer() {
 }
 
 void GlRenderer::Fill(const PixelRect& rect, const platform::Color& c) {
+    const DriverCall call;
     glEnable(GL_SCISSOR_TEST);
     glScissor(rect.x, rect.y, rect.width, rect.height);
     glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
@@ -305,6 +307,7 @@ void GlRenderer::DrawCamera(const platform::Scene& scene, const platform::Camera
         return;
     }
 
+    const DriverCall call;
     glViewport(picture.x, picture.y, picture.width, picture.height);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -361,6 +364,7 @@ void GlRenderer::DrawPixels(const std::vector<DrawVertex>& vertices, const std::
     if (vertices.empty() || indices.empty()) {
         return;
     }
+    const DriverCall call;
     glViewport(picture.x, picture.y, picture.width, picture.height);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
