@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -252,17 +253,33 @@ int RunDesktop(const platform::LaunchOptions& launch, const GameScenes& scenes, 
     bool minimised = false;
     bool running = true;
     std::string shownTitle = kConsoleTitle;
+    // The frame's picture, and its drawing made once: a std::function made each frame would
+    // allocate each frame.
+    int drawableWidth = 0, drawableHeight = 0;
+    PixelRect picture;
+    const std::function<void()> draw = [&] {
+        renderer->ResetStats();
+        renderer->Fill(PixelRect{0, 0, drawableWidth, drawableHeight}, kBars);
+        renderer->DrawScene(*scene, picture);
+        adverts.Draw(*renderer, picture);
+        if (!phone.Notice().empty()) {
+            DrawNotice(*renderer, phone.Notice(), picture, overlayVertices, overlayIndices);
+        } else if (launch.console && keyboard.Capturing()) {
+            // The console's screens show no name field: the host shows what is being typed.
+            DrawNotice(*renderer, keyboard.Text() + "_", picture, overlayVertices, overlayIndices);
+        }
+    };
     while (running) {
         const auto frameStart = Clock::now();
         DriverTime::Reset();
         if (probe != nullptr && !minimised) {
             probe->BeforeFrame(*scene, *window);
         }
-        int drawableWidth = 0, drawableHeight = 0, windowW = 0, windowH = 0;
+        int windowW = 0, windowH = 0;
         SDL_GL_GetDrawableSize(window, &drawableWidth, &drawableHeight);
         SDL_GetWindowSize(window, &windowW, &windowH);
-        const PixelRect picture = Letterbox(std::max(1, drawableWidth), std::max(1, drawableHeight),
-                                            launch.screenWidth, launch.screenHeight);
+        picture = Letterbox(std::max(1, drawableWidth), std::max(1, drawableHeight), launch.screenWidth,
+                            launch.screenHeight);
         const float pointScaleX = windowW > 0 ? float(drawableWidth) / windowW : 1;
         const float pointScaleY = windowH > 0 ? float(drawableHeight) / windowH : 1;
         auto toPicture = [&](int x, int y) {
@@ -361,18 +378,7 @@ int RunDesktop(const platform::LaunchOptions& launch, const GameScenes& scenes, 
         for (platform::Camera* camera : scene->Cameras()) {
             camera->SetPixelSize(picture.width, picture.height);
         }
-        scene->RunFrame(frameTime, [&] {
-            renderer->ResetStats();
-            renderer->Fill(PixelRect{0, 0, drawableWidth, drawableHeight}, kBars);
-            renderer->DrawScene(*scene, picture);
-            adverts.Draw(*renderer, picture);
-            if (!phone.Notice().empty()) {
-                DrawNotice(*renderer, phone.Notice(), picture, overlayVertices, overlayIndices);
-            } else if (launch.console && keyboard.Capturing()) {
-                // The console's screens show no name field: the host shows what is being typed.
-                DrawNotice(*renderer, keyboard.Text() + "_", picture, overlayVertices, overlayIndices);
-            }
-        });
+        scene->RunFrame(frameTime, draw);
         audio.Update(*scene);
         {
             const DriverCall call;
