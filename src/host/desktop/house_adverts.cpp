@@ -6,7 +6,16 @@
 
 namespace host {
 
+/// A line of words to draw once the triangles are down, in design units.
+struct HouseAdverts::Words {
+    std::string text;
+    float x, y, size, width;
+    uint8_t r, g, b, a;
+};
+
 namespace {
+
+using Words = HouseAdverts::Words;
 
 constexpr float kPi = 3.14159265f;
 /// Drawing happens in a design space 720 units wide, y growing downward, like the game's stage.
@@ -33,8 +42,9 @@ Rgba Alpha(Rgba c, float a) {
 /// Collects coloured triangles in design units and hands them to the renderer in pixels.
 class Painter {
 public:
-    Painter(std::vector<DrawVertex>& v, std::vector<uint32_t>& i, const PixelRect& picture)
-        : v_(v), i_(i), scale_(picture.width / kDesignWidth), height_(float(picture.height)) {
+    Painter(std::vector<DrawVertex>& v, std::vector<uint32_t>& i, std::vector<Words>& words,
+            const PixelRect& picture)
+        : v_(v), i_(i), words_(words), scale_(picture.width / kDesignWidth), height_(float(picture.height)) {
         v_.clear();
         i_.clear();
     }
@@ -93,12 +103,12 @@ public:
         }
     }
     /// Words centred on (x, y), `size` units an em, no wider than `width`, with a soft shadow.
-    void Text(const std::string& text, float x, float y, float size, Rgba c, bool shadow = true,
+    void Text(std::string_view text, float x, float y, float size, Rgba c, bool shadow = true,
               float width = kDesignWidth - 80) {
         if (shadow) {
-            words_.push_back({text, x, y + size * 0.08f, size, width, Alpha(kInk, 0.3f * c.a / 255.0f)});
+            Add(text, x, y + size * 0.08f, size, width, Alpha(kInk, 0.3f * c.a / 255.0f));
         }
-        words_.push_back({text, x, y, size, width, c});
+        Add(text, x, y, size, width, c);
     }
     /// The "AD" tag that marks every house advert.
     void AdTag(float x, float y, float size) {
@@ -133,7 +143,8 @@ public:
         if (!v_.empty()) {
             renderer.DrawPixels(v_, i_, picture);
         }
-        for (const Words& w : words_) {
+        for (size_t k = 0; k < usedWords_; ++k) {
+            const Words& w = words_[k];
             platform::Texture* t = lettering.Text(w.text, std::max(1, int(w.size * scale_ + 0.5f)));
             if (t == nullptr) {
                 continue;
@@ -146,10 +157,11 @@ public:
             const float cx = w.x * scale_, cy = height_ - w.y * scale_;
             // Capitals sit a little above the middle of the line's box.
             const float top = cy + ph / 2 - ph * 0.06f;
-            const uint32_t a = Raw(cx - pw / 2, top, 0, 0, w.colour);
-            const uint32_t b = Raw(cx + pw / 2, top, 1, 0, w.colour);
-            const uint32_t d = Raw(cx + pw / 2, top - ph, 1, 1, w.colour);
-            const uint32_t e = Raw(cx - pw / 2, top - ph, 0, 1, w.colour);
+            const Rgba colour{w.r, w.g, w.b, w.a};
+            const uint32_t a = Raw(cx - pw / 2, top, 0, 0, colour);
+            const uint32_t b = Raw(cx + pw / 2, top, 1, 0, colour);
+            const uint32_t d = Raw(cx + pw / 2, top - ph, 1, 1, colour);
+            const uint32_t e = Raw(cx - pw / 2, top - ph, 0, 1, colour);
             Triangle(a, b, d);
             Triangle(a, d, e);
             renderer.DrawPixels(v_, i_, picture, t);
@@ -157,6 +169,22 @@ public:
     }
 
 private:
+    /// Reuses the words of earlier frames, and their strings' room.
+    void Add(std::string_view text, float x, float y, float size, float width, Rgba c) {
+        if (usedWords_ == words_.size()) {
+            words_.emplace_back();
+        }
+        Words& w = words_[usedWords_++];
+        w.text.assign(text);
+        w.x = x;
+        w.y = y;
+        w.size = size;
+        w.width = width;
+        w.r = c.r;
+        w.g = c.g;
+        w.b = c.b;
+        w.a = c.a;
+    }
     uint32_t Vertex(float x, float y, Rgba c) {
         v_.push_back({x * scale_, height_ - y * scale_, 0, 0, c.r, c.g, c.b, c.a});
         return static_cast<uint32_t>(v_.size() - 1);
@@ -171,16 +199,11 @@ private:
         return static_cast<uint32_t>(v_.size() - 1);
     }
 
-    struct Words {
-        std::string text;
-        float x, y, size, width;
-        Rgba colour;
-    };
-
     std::vector<DrawVertex>& v_;
     std::vector<uint32_t>& i_;
+    std::vector<Words>& words_;
+    size_t usedWords_ = 0;
     float scale_, height_;
-    std::vector<Words> words_;
 };
 
 /// What the house adverts advertise: the game's own corners.
@@ -485,7 +508,7 @@ void HouseAdverts::Draw(GlRenderer& renderer, const PixelRect& picture) {
     if (!lettering_) {
         lettering_ = std::make_unique<HouseLettering>();
     }
-    Painter p(vertices_, indices_, picture);
+    Painter p(vertices_, indices_, words_, picture);
     const float height = p.Height();
     const float t = static_cast<float>(now_);
 

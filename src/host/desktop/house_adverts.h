@@ -22,6 +22,9 @@ namespace host {
 /// real network's would be. Nothing goes over the network.
 class HouseAdverts {
 public:
+    /// A line of words that a drawing lays over its triangles.
+    struct Words;
+
     static constexpr double kLoadSeconds = 1.5;
     static constexpr double kClipSeconds = 5;
     /// The banner's height, as a share of the picture's height.
@@ -77,8 +80,10 @@ private:
     Overlay overlay_;
     int nextArtwork_ = 0;
     bool topBanner_ = false, bottomBanner_ = false;
+    // Kept from frame to frame, so that a frame with a banner allocates nothing.
     std::vector<DrawVertex> vertices_;
     std::vector<uint32_t> indices_;
+    std::vector<Words> words_;
 
     std::unique_ptr<Banner> banner_;
     std::unique_ptr<Pop> pop_;
