@@ -103,8 +103,11 @@ void GameProbe::Plan() {
         return true;
     });
 
-    ScrollList(10, "list_10");
-    ScrollList(10000, "list_10000");
+    // Taken in turns, so that a change in the machine's load weighs on both lists alike.
+    for (int round = 0; round < 2; ++round) {
+        ScrollList(10, "list_10");
+        ScrollList(10000, "list_10000");
+    }
 }
 
 void GameProbe::Wait(int frames) {
