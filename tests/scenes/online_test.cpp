@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
 
 #include "online/browser/cloud_play.h"
 #include "online/history/cloud_my_levels.h"
 #include "online/requests/request_manager.h"
 #include "phone_fixture.h"
+#include "platform/image/png.h"
 
 namespace scenes::test {
 namespace {
@@ -100,6 +106,67 @@ TEST(PhoneOnline, ASharedLinkPlaysItsLevelAndAnUnknownOneChangesNothing) {
     }
     EXPECT_TRUE(inbox) << "the server puts it into the player's inbox";
     phone.Picture("phone-online-shared");
+}
+
+// A shared level with every kind of piece draws each of them, and the secret not: the dish of the
+// liquid soap (which has no opening of its own), the brush (which shares its symbol with its
+// shadow), and no secret or secret's shadow on the floor.
+TEST(PhoneOnline, ALevelDrawsEveryPieceButTheSecret) {
+    Phone phone;
+    ASSERT_EQ(phone.Error(), "");
+    const std::string level =
+        "<tiles>"
+        R"(<tile x="0" y="4" color="0" type="Soap" />)"
+        R"(<tile x="6" y="5" color="0" type="Target" />)"
+        R"(<tile x="1" y="4" color="100" type="Soap" />)"
+        R"(<tile x="1" y="0" color="100" type="Target" />)"
+        R"(<tile x="2" y="1" color="0" type="ColorWall" />)"
+        R"(<tile x="4" y="8" color="-1" type="ColorWall" />)"
+        R"(<tile x="1" y="6" color="-1" type="ColorWall" />)"
+        R"(<tile x="3" y="4" color="-1" type="ColorWall" />)"
+        R"(<tile x="0" y="1" color="-1" type="ColorWall" />)"
+        R"(<tile x="5" y="1" color="-1" type="ColorWall" />)"
+        R"(<tile x="0" y="2" color="-1" type="ColorWall" />)"
+        R"(<tile x="0" y="6" type="TPaper" />)"
+        R"(<tile x="2" y="2" type="Dust" />)"
+        R"(<tile x="3" y="5" type="Dust" />)"
+        R"(<tile x="2" y="3" type="Star" />)"
+        R"(<tile x="0" y="3" type="Hole" />)"
+        R"(<tile x="3" y="1" type="Brush" direction="East" end="4" start="3" />)"
+        R"(<tile x="5" y="5" type="Teleport" otherX="6" otherY="7" />)"
+        R"(<tile x="2" y="7" direction="East" type="OneWay" />)"
+        "</tiles>";
+    phone.Host().http.responder = [&](const std::string& url, const platform::Http::Fields&) {
+        if (url.ends_with("/GetLevel")) {
+            return Reply{200, "<r><level base64=\"" + online::RequestManager::Base64Encode(level) +
+                                  "\" name=\"Every piece\"/></r>"};
+        }
+        return Reply{200, "null"};
+    };
+    phone.Run(2);
+    phone.Host().phone.startUrl = "kelvarin://level.kelvarin.example/?EVERY12345";
+    phone.Run(4);
+    ASSERT_TRUE(phone.Shows(phone.Game().playfield));
+    const std::string path = ::testing::TempDir() + "every-piece.png";
+    ASSERT_TRUE(phone.Save(path));
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
+    const platform::PngDecodeResult decoded = platform::DecodePng(bytes);
+    ASSERT_TRUE(decoded.Ok()) << decoded.error;
+    const platform::Image& picture = decoded.image;
+    // The colour in the middle of a board cell, at the window's 750 x 1334.
+    auto cell = [&](int x, int y) {
+        const float scale = float(picture.height) / 1136;
+        const int px = int(picture.width / 2 + (95.85f + 88 * x - 360) * scale);
+        const int py = int((-919 + 88 * y + 1136) * scale);
+        const uint8_t* at = &picture.rgba[(size_t(py) * picture.width + px) * 4];
+        return glm::ivec3(at[0], at[1], at[2]);
+    };
+    const glm::ivec3 floor = cell(4, 3);
+    const glm::ivec3 dish = cell(1, 0), brush = cell(3, 1), secret = cell(2, 3);
+    EXPECT_GT(dish.r - dish.g, 40) << "the liquid soap's dish is pink";
+    EXPECT_GT(brush.r - brush.b, 60) << "the brush's wood shows";
+    EXPECT_LT(glm::length(glm::vec3(secret - floor)), 30.0f) << "the secret or its shadow shows";
 }
 
 }  // namespace

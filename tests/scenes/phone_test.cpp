@@ -47,6 +47,44 @@ TEST(PhoneScene, TakesANewPlayerFromTheTitleThroughTheIntroToASolvedLevel) {
     EXPECT_EQ(phone.Game().GetLoadedLevelData().SelectedLevel(), 1);
 }
 
+// The options, the language page and the reset question each lie over buttons that a tap must
+// not reach: Play under the options' card, the options' close button beside the other two.
+TEST(PhoneScene, MenuPopupsKeepTheirTapsFromWhatLiesBeneath) {
+    Phone phone;
+    ASSERT_EQ(phone.Error(), "");
+    phone.Run(2);
+    glm::vec3 play, close;
+    ASSERT_TRUE(driver::GameDriver::Middle(*phone.Find("button_play"), play));
+    ASSERT_TRUE(phone.Tap("button_options"));
+    phone.Run(1);
+    ASSERT_TRUE(driver::GameDriver::Middle(*phone.Find("button_close.xml"), close));
+
+    phone.TapWorld(play);
+    phone.Run(1);
+    EXPECT_TRUE(phone.Shows(phone.Game().mainMenu)) << "Play under the options' card started the game";
+    ASSERT_NE(phone.Find("options"), nullptr);
+
+    for (const char* popup : {"button_reset.xml", "options_language_button.xml"}) {
+        SCOPED_TRACE(popup);
+        ASSERT_TRUE(phone.Tap(popup));
+        phone.Run(1);
+        phone.TapWorld(close);
+        phone.Run(1);
+        EXPECT_NE(phone.Find("options"), nullptr) << "the options closed under the popup";
+        EXPECT_TRUE(phone.Find("reset") != nullptr || phone.Find("language") != nullptr);
+        // The back key closes the popup alone, and then the options.
+        phone.Host().input.Key(phone.Host().NextFrame(), platform::Key::Escape);
+        phone.Run(1);
+        EXPECT_EQ(phone.Find("reset"), nullptr);
+        EXPECT_EQ(phone.Find("language"), nullptr);
+        EXPECT_NE(phone.Find("options"), nullptr);
+    }
+    phone.Host().input.Key(phone.Host().NextFrame(), platform::Key::Escape);
+    phone.Run(1);
+    EXPECT_EQ(phone.Find("options"), nullptr);
+    EXPECT_TRUE(phone.Shows(phone.Game().mainMenu));
+}
+
 TEST(PhoneScene, CentresTheChapterPageOnEveryScreenShape) {
     for (auto [width, height] : {std::pair{750, 1334}, {768, 1024}, {1080, 2340}}) {
         Phone phone(width, height);

@@ -343,6 +343,20 @@ def targets():
                 + emblem_carved(i, base, deep, 0, 1, 1.25) +
                 '<path d="M-32-25q5-5 14-5" fill="none" stroke="#fff" stroke-width="4" stroke-linecap="round" opacity=".85"/>')
         svg(f"target_{name}", f, "-46 -36 92 76", body, 2, defs)
+    # The liquid soap's dish: the pink dish, with the pump bottle in place of the flower.
+    name, light, base, side, deep = COLOURS[4]
+    defs = GLOW + shade_grad("t", light, base)
+    body = (f'<rect x="-41" y="-24" width="82" height="58" rx="27" fill="{deep}"/>'
+            f'<rect x="-41" y="-31" width="82" height="57" rx="27" fill="url(#t)"/>'
+            f'<rect x="-41" y="-31" width="82" height="57" rx="27" fill="url(#glow)"/>'
+            f'<rect x="-32" y="-23" width="64" height="41" rx="20" fill="{deep}" opacity=".5"/>'
+            f'<rect x="-31" y="-18" width="62" height="36" rx="18" fill="#fff" opacity=".9"/>'
+            f'<g fill="{base}" stroke="{deep}" stroke-width="2.5" stroke-linejoin="round" stroke-linecap="round">'
+            '<rect x="-9" y="-5" width="18" height="18" rx="6"/><rect x="-3.5" y="-11" width="7" height="6" rx="1.5"/>'
+            '<path d="M-3.5-11h11v3.5" fill="none"/></g>'
+            '<circle cx="-3" cy="3" r="2.2" fill="#fff" opacity=".8"/>'
+            '<path d="M-32-25q5-5 14-5" fill="none" stroke="#fff" stroke-width="4" stroke-linecap="round" opacity=".85"/>')
+    svg("target_liquid", f, "-46 -36 92 76", body, 2, defs)
     svg("target_shadow", f, "-56 -30 112 80", shadow_ellipse(3, 22, 40, 12, ".3"), 1, SOFT)
     svg("target_glow", f, "-50 -40 100 80",
         '<defs><radialGradient id="g"><stop stop-color="#fff" stop-opacity=".9"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient></defs>'

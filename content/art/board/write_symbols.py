@@ -383,7 +383,10 @@ def target_file():
     for i, c in enumerate(COLOURS):
         t.add(i, 1, [bm(f"target_{c[0]}")])
         sh.add(i, 1, [bm("target_shadow")])
-    syms.append(("tarto_C", "The target dish by colour: frame 0 red .. 4 pink.", [t]))
+    # The liquid soap's colour is 100: its dish fills the frames from 5 to that one.
+    t.add(len(COLOURS), 101 - len(COLOURS), [bm("target_liquid")])
+    sh.add(len(COLOURS), 101 - len(COLOURS), [bm("target_shadow")])
+    syms.append(("tarto_C", "The target dish by colour: frame 0 red .. 4 pink, 100 the liquid soap's.", [t]))
     syms.append(("tarto_shadow_C", "The dish's shadow, frames as the dishes.", [sh]))
     body = Layer("soap body").add(0, 16, [sy("tarto_C", loop="single")],
                                   {"scaleX": "0:0 5:1.2 out 9:0.94 inout 13:1.02 inout 16:1 inout",

@@ -2,6 +2,7 @@
 
 #include "menus/common/sounds.h"
 #include "platform/scene/scene_object.h"
+#include "shell/game/game.h"
 
 namespace menus {
 
@@ -15,8 +16,26 @@ void PlayBackOnce(animation::Fla::SymbolInstance& symbol) {
     symbol.PlayReverse(0, length, false);
 }
 
+void Popup::TakeBackKey() {
+    auto* game = shell::Game::Shared();
+    if (game == nullptr || !backKey || game->GetBackButton() == backKey.Get()) {
+        return;
+    }
+    backBeneath_ = game->GetBackButton();
+    game->SetBackButton(backKey.Get());
+}
+
+void Popup::ReturnBackKey() {
+    auto* game = shell::Game::Shared();
+    if (game != nullptr && backKey && game->GetBackButton() == backKey.Get()) {
+        game->SetBackButton(backBeneath_.Get());
+    }
+    backBeneath_ = nullptr;
+}
+
 void Popup::OpenPopup(bool sound) {
     closing = false;
+    TakeBackKey();
     Object().SetActive(true);
     if (auto* s = Symbol()) {
         PlayOnce(*s);
@@ -27,6 +46,7 @@ void Popup::OpenPopup(bool sound) {
 }
 
 void Popup::ClosePopup(bool sound) {
+    ReturnBackKey();
     if (sound) {
         PopupOutSound();
     }

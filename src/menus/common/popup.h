@@ -2,6 +2,8 @@
 
 #include "animation/player/symbol_instance.h"
 #include "animation/player/symbol_instance_delegate.h"
+#include "platform/scene/handle.h"
+#include "shell/buttons/button_script.h"
 
 namespace menus {
 
@@ -13,6 +15,9 @@ class Popup : public animation::Fla::SymbolInstanceDelegate {
 public:
     /// The closing playback runs.
     bool closing = false;
+    /// While the popup is open the device back key presses this button (its No or close), and
+    /// the back button of what lies beneath returns when it closes. None leaves the key alone.
+    platform::Handle<shell::ButtonScript> backKey;
 
     /// Activates, plays once, redraws; `sound` plays the popup-in click.
     void OpenPopup(bool sound = true);
@@ -29,6 +34,12 @@ protected:
     virtual void Closed() {}
 
     animation::Fla::SymbolInstance* Symbol() const { return Get<animation::Fla::SymbolInstance>(); }
+
+private:
+    void TakeBackKey();
+    void ReturnBackKey();
+
+    platform::Handle<shell::ButtonScript> backBeneath_;
 };
 
 /// Plays a player's whole symbol once from the start and redraws it at once.

@@ -69,11 +69,14 @@ void SetShadowActive(const platform::Handle<platform::SceneObject>& shadow, bool
     }
 }
 
+/// Shows and hides layers of this player alone: a piece and its shadow play one symbol, each with
+/// the other half hidden, so the change must not reach the shared symbol.
 void Layers(SymbolInstance* p, std::initializer_list<const char*> shown,
             std::initializer_list<const char*> hidden) {
     if (p == nullptr) {
         return;
     }
+    p->MakeLocal();
     for (const char* l : shown) {
         p->SetLayerVisible(l, true);
     }
@@ -274,6 +277,9 @@ void OneWayPresenter::Update() {
 
 void StarPresenter::OnEnable() {
     picking_ = false;
+}
+
+void StarPresenter::Placed() {
     if (!shadow) {
         return;
     }
@@ -281,6 +287,12 @@ void StarPresenter::OnEnable() {
     SymbolInstance* p = PlayerOf(Object());
     SymbolInstance* s = PlayerOf(shadow);
     if (p != nullptr && p->symbol) {
+        // The secret and its shadow play one symbol, each with the other's layers hidden: the
+        // shadow's copy is its own. (The secret keeps the shared one, whose renderers the board
+        // has switched off in play.)
+        if (s != nullptr) {
+            s->MakeLocal();
+        }
         for (const auto& layer : p->symbol->layers) {
             const bool front = !layer.name.empty() && layer.name[0] == 'a';
             p->SetLayerVisible(layer.name, front);
@@ -293,6 +305,26 @@ void StarPresenter::OnEnable() {
         p->StopAnimation();
         p->SetFirstFrame(0);
         p->update = true;
+    }
+}
+
+void StarPresenter::SetShown(bool shown) {
+    shown_ = shown;
+    ApplyShown();
+}
+
+void StarPresenter::ApplyShown() {
+    SymbolInstance* p = PlayerOf(Object());
+    if (p == nullptr) {
+        return;
+    }
+    if (p->renderer && p->renderer->Enabled() != shown_) {
+        p->renderer->SetEnabled(shown_);
+    }
+    for (auto& r : p->meshRenderers) {
+        if (r && r->Enabled() != shown_) {
+            r->SetEnabled(shown_);
+        }
     }
 }
 
@@ -314,6 +346,7 @@ void StarPresenter::PickedUp(std::string_view soundLayer) {
 }
 
 void StarPresenter::Update() {
+    ApplyShown();
     Follow(Object(), shadow, true);
     const SymbolInstance* p = PlayerOf(Object());
     if (picking_ && (p == nullptr || !p->playing)) {

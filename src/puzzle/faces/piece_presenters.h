@@ -86,13 +86,19 @@ public:
 class StarPresenter final : public animation::Fla::SymbolInstanceDelegate, public StarFace, public Shadowed {
     KEL_COMPONENT(StarPresenter)
 public:
+    void Placed() override;
+    void SetShown(bool shown) override;
     void PickedUp(std::string_view soundLayer) override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
 private:
+    /// Its renderers take this state, those the player makes later too.
+    void ApplyShown();
+
     bool picking_ = false;
+    bool shown_ = true;
 };
 
 /// Dust: its named animation layers, frames and sounds.

@@ -73,6 +73,10 @@ public:
 class StarFace {
 public:
     virtual ~StarFace() = default;
+    /// Set up on its cell, its shadow given: the shadow hides until the secret is picked up.
+    virtual void Placed() {}
+    /// The secret is drawn (on the editor board, and once picked up) or not (in play).
+    virtual void SetShown(bool /*shown*/) {}
     virtual void PickedUp(std::string_view /*soundLayer*/) {}
 };
 

@@ -11,6 +11,7 @@ void OneWay::Activate() {
 void Star::Init() {
     Obstacle::Init();
     pickedUp = false;
+    FaceOf<StarFace>(Object()).Placed();
 }
 
 void Star::PickUp(std::string_view soundLayer) {

@@ -84,9 +84,7 @@ void LevelEnd::PickupStar(Star& star, std::string_view soundLayer) {
     shell_links::HideBanner();
     star2Earned = true;
     starPickedUp = true;
-    for (auto* renderer : star.Object().GetInChildren<platform::Renderer>(true)) {
-        renderer->SetEnabled(true);
-    }
+    FaceOf<StarFace>(star.Object()).SetShown(true);
     star.PickUp(soundLayer);
 }
 

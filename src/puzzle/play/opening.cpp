@@ -1,5 +1,6 @@
 #include "puzzle/play/opening.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "animation/fade/fade_script.h"
@@ -72,6 +73,15 @@ void Opening::PlayStartAnim() {
             }
         }
     }
+    // A target that no soap's opening brings in (the liquid soap's, or one without its soap)
+    // stands posed from the start instead of waiting unseen at the animation's first frame.
+    for (Target* target : board.targets) {
+        const SymbolInstance* player = target->Object().Get<SymbolInstance>();
+        if (std::none_of(startAnims.begin(), startAnims.end(),
+                         [&](const Start& s) { return s.player.Get() == player; })) {
+            ShowPosed(*target);
+        }
+    }
     for (const Start& s : startAnims) {
         if (SymbolInstance* player = s.player.Get()) {
             player->PlayAnimation("start");
@@ -100,12 +110,16 @@ void Opening::PlayStartAnim() {
     shell_links::DisableInput();
 }
 
+void Opening::ShowPosed(Target& target) {
+    ShowLastFrame(target.Object());
+    if (auto* face = target.Object().Get<Shadowed>(); face != nullptr && face->shadow) {
+        ShowLastFrame(*face->shadow);
+    }
+}
+
 void Opening::SetupStartAnim() {
     for (Target* target : board_->targets) {
-        ShowLastFrame(target->Object());
-        if (auto* face = target->Object().Get<Shadowed>(); face != nullptr && face->shadow) {
-            ShowLastFrame(*face->shadow);
-        }
+        ShowPosed(*target);
     }
     if (board_->selection && board_->switchSoapSelector) {
         board_->switchSoapSelector->Init(board_->soaps);

@@ -12,6 +12,7 @@ namespace puzzle {
 
 class Playfield;
 class Soap;
+class Target;
 
 /// The level's opening: soaps and their targets start their "start" animations one after the
 /// other, dust is scared, and input comes back once the last one has started.
@@ -36,6 +37,9 @@ public:
     int Left() const { return static_cast<int>(startAnims.size()); }
 
 private:
+    /// A target and its shadow at rest on their last frame.
+    static void ShowPosed(Target& target);
+
     struct Start {
         platform::Handle<animation::Fla::SymbolInstance> player;
         platform::Handle<Soap> soap;  // none for a target

@@ -151,10 +151,7 @@ SceneObject* PieceBuilder::AddStar(const Position& cell) {
     GiveActor(*object);
     Refresh(*object);
     // The secret is invisible in play; the editor shows it.
-    const bool visible = board_->IsEditorBoard();
-    for (auto* renderer : object->GetInChildren<platform::Renderer>(true)) {
-        renderer->SetEnabled(visible);
-    }
+    FaceOf<StarFace>(*object).SetShown(board_->IsEditorBoard());
     board_->stars.push_back(star);
     return object;
 }

@@ -57,6 +57,10 @@ SceneKit::Player* SceneKit::OpenPart(Object* root, std::string_view name) {
     return player;
 }
 
+shell::ButtonScript& SceneKit::Blocker(Object* popup, glm::vec2 at) {
+    return Add(popup, "blocker", "hit_area_screen", at).Object().Add<shell::ButtonScript>();
+}
+
 animation::FadeScript& SceneKit::Cover(Object* screen, glm::vec2 screenCentre) {
     if (animation::FadeScript* fade = animation::BuildCover(loader_, *screen, {screenCentre, 0})) {
         return *fade;

@@ -84,6 +84,11 @@ public:
         return button != nullptr ? button : &part->Add<shell::ButtonScript>();
     }
 
+    /// A clear screen-sized button with no behaviour as a popup's last part: taps that miss the
+    /// popup's buttons stop there instead of reaching the screen beneath. `at` is where the
+    /// screen's top left corner lies in the popup.
+    shell::ButtonScript& Blocker(Object* popup, glm::vec2 at);
+
     /// The screen's cover: the soap film that closes over a screen and opens on the next one,
     /// centred on the screen in world units; inactive until a fade runs.
     animation::FadeScript& Cover(Object* screen, glm::vec2 screenCentre);

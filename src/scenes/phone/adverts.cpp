@@ -17,13 +17,6 @@ namespace {
 
 using platform::SceneObject;
 
-/// A clear full-screen button with no behaviour as a popup's last part: taps that miss the
-/// popup's buttons stop there instead of reaching the screen beneath.
-void AddBlocker(SceneKit& kit, SceneObject* popup) {
-    auto& blocker = kit.Add(popup, "blocker", "hit_area_screen", -kScreenCentre);
-    blocker.Object().Add<shell::ButtonScript>();
-}
-
 /// Where the middle of the screen lies for a child of `parent`, a descendant of the screen root:
 /// the hosts of the shops sit at different places on their screens.
 glm::vec2 ScreenCentreUnder(SceneObject* parent, SceneObject* screen) {
@@ -54,7 +47,7 @@ adverts::LevelSelectInappPopup& BuildSecretsShop(SceneKit& kit, SceneObject* par
         close->gameFinishScreen = finish;
         close->levelSelectPopup = popups;
     }
-    AddBlocker(kit, root);
+    kit.Blocker(root, -kScreenCentre);
     root->SetActive(false);
     return shop;
 }
@@ -101,7 +94,7 @@ void BuildPlayShops(PhoneParts& parts) {
     if (playfield != nullptr) {
         shop.playfieldBackButton = playfield->backButton;
     }
-    AddBlocker(kit, root);
+    kit.Blocker(root, -kScreenCentre);
     root->SetActive(false);
     finish->ingameHelpShop = &shop;
 

@@ -81,6 +81,7 @@ menus::OptionsMenu& BuildOptions(PhoneParts& parts, SceneObject* screen) {
     }
     if (auto* next = kit.PartButton<menus::LanguageSelectNextButton>(languageRoot, "button_next.xml")) {
         next->optionsLanguageSelect = &language;
+        language.backKey = next->Get<shell::ButtonScript>();
     }
 
     SceneObject* resetRoot = &resetPlayer.Object();
@@ -90,8 +91,10 @@ menus::OptionsMenu& BuildOptions(PhoneParts& parts, SceneObject* screen) {
     }
     if (auto* no = kit.PartButton<menus::OptionsResetProgressNoButton>(resetRoot, "button_no.xml")) {
         no->optionsResetProgressPopup = &reset;
+        reset.backKey = no->Get<shell::ButtonScript>();
     }
     for (SceneObject* popup : {resetRoot, languageRoot, optionsRoot}) {
+        kit.Blocker(popup, -kScreenCentre);
         popup->SetActive(false);
     }
     return options;
