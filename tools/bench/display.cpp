@@ -29,7 +29,7 @@ bool PrivateDisplay::Open(std::string& error) {
         return false;
     }
     setenv("DISPLAY", (":" + number).c_str(), 1);
-    manager_ = std::make_unique<Child>("/usr/bin/openbox", std::vector<std::string>{}, true);
+    manager_ = std::make_unique<Child>("/usr/bin/openbox", std::vector<std::string>{}, Child::Output::Quiet);
     if (!manager_->Started()) {
         error = "openbox did not start";
         return false;

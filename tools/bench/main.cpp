@@ -43,6 +43,8 @@ constexpr const char* kUsage =
     "and the figures that these are made of. Needs Xvfb, openbox and xdotool.\n";
 
 constexpr double kMs = 1000;
+/// Lines of a failed inner mode's output that are shown.
+constexpr int kLinesShown = 20;
 
 int Fail(const std::string& why) {
     std::fprintf(stderr, "bench: %s\n", why.c_str());
@@ -50,15 +52,21 @@ int Fail(const std::string& why) {
 }
 
 /// Runs the bench's own program in one of its inner modes and reads its figures; `started` is the
-/// shared clock just before it was started.
+/// shared clock just before it was started. What the game logs meanwhile is shown only when the
+/// mode fails, its last lines.
 bool RunInner(const std::vector<std::string>& args, bench::Figures& figures, double& started,
               std::string& error) {
     started = bench::MonotonicSeconds();
-    bench::Child child(bench::ProgramFolder() + "/bench", args);
+    bench::Child child(bench::ProgramFolder() + "/bench", args, bench::Child::Output::Merged);
     std::string out;
     const int code = child.Finish(out);
     figures = bench::Figures::Parse(out);
     if (code != 0) {
+        size_t from = out.size();
+        for (int lines = 0; lines <= kLinesShown && from != std::string::npos && from > 0; ++lines) {
+            from = out.rfind('\n', from - 1);
+        }
+        std::fputs(out.substr(from == std::string::npos ? 0 : from + 1).c_str(), stderr);
         error = "bench " + args.front() + " exited with " + std::to_string(code);
         return false;
     }

@@ -46,7 +46,7 @@ bool MeasureMinimised(double& runningPercent, double& minimisedPercent, std::str
         std::string path;
         ~Cleanup() { std::filesystem::remove_all(path); }
     } cleanup{folder};
-    Child game(ProgramFolder() + "/kelvarin", {"--data-dir", folder}, true);
+    Child game(ProgramFolder() + "/kelvarin", {"--data-dir", folder}, Child::Output::Quiet);
     if (!game.Started()) {
         error = "cannot start the game";
         return false;

@@ -19,7 +19,7 @@ constexpr int kStopWaitTenths = 50;
 
 }  // namespace
 
-Child::Child(const std::string& program, const std::vector<std::string>& args, bool quiet) {
+Child::Child(const std::string& program, const std::vector<std::string>& args, Output output) {
     int pipeEnds[2] = {-1, -1};
     if (pipe(pipeEnds) != 0) {
         return;
@@ -32,12 +32,15 @@ Child::Child(const std::string& program, const std::vector<std::string>& args, b
     argv.push_back(nullptr);
     pid_ = fork();
     if (pid_ == 0) {
-        if (quiet) {
+        if (output == Output::Quiet) {
             const int null = open("/dev/null", O_WRONLY);
             dup2(null, 1);
             dup2(null, 2);
         } else {
             dup2(pipeEnds[1], 1);
+            if (output == Output::Merged) {
+                dup2(pipeEnds[1], 2);
+            }
         }
         close(pipeEnds[0]);
         close(pipeEnds[1]);

@@ -8,9 +8,11 @@ namespace bench {
 /// A program the bench started, with its standard output on a pipe.
 class Child {
 public:
-    /// Starts `program` with `args`; its output is read through `Output`, its errors go to ours.
-    /// `quiet` sends its output nowhere.
-    Child(const std::string& program, const std::vector<std::string>& args, bool quiet = false);
+    /// Where what it writes goes: its output to our pipe (errors to ours), both to our pipe, or
+    /// nowhere.
+    enum class Output { Piped, Merged, Quiet };
+    /// Starts `program` with `args`.
+    Child(const std::string& program, const std::vector<std::string>& args, Output output = Output::Piped);
     ~Child();
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
