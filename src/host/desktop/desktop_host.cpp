@@ -268,6 +268,7 @@ int RunDesktop(const platform::LaunchOptions& launch, const GameScenes& scenes, 
             // The console's screens show no name field: the host shows what is being typed.
             DrawNotice(*renderer, keyboard.Text() + "_", picture, overlayVertices, overlayIndices);
         }
+        renderer->Trim();
     };
     while (running) {
         const auto frameStart = Clock::now();
