@@ -1,6 +1,7 @@
 #include "host/gl/gl_renderer.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -318,6 +319,8 @@ void GlRenderer::Trim() {
     residentBytes -= oldest->second.bytes;
     liveTextures->erase(oldest);
     glDeleteTextures(1, &name);
+    // A driver without a GPU keeps textures in the heap, whose allocator would hold on to the room.
+    malloc_trim(0);
 }
 
 void GlRenderer::DrawScene(const platform::Scene& scene, const PixelRect& picture) {
