@@ -146,14 +146,17 @@ void GameProbe::ScrollList(int levels, const std::string& series) {
         },
         5 * kSecond);
     for (int i = 0; i < 4; ++i) {
-        // Down the list a page, then the first row on screen sideways.
-        Then([this](app::Kelvarin& game) {
+        // Down the list a page and back, then the first row on screen sideways and back: the same
+        // motion on both lists, so that only their length differs.
+        const float way = i % 2 == 0 ? 1.0f : -1.0f;
+        Then([this, way](app::Kelvarin& game) {
             const glm::vec3 middle = Middle(game);
-            Drag(middle - glm::vec3(0, kListDrag / 2, 0), middle + glm::vec3(0, kListDrag / 2, 0));
+            Drag(middle - glm::vec3(0, way * kListDrag / 2, 0),
+                 middle + glm::vec3(0, way * kListDrag / 2, 0));
             return true;
         });
         Record(series, kSecond);
-        Then([this](app::Kelvarin& game) {
+        Then([this, way](app::Kelvarin&) {
             platform::SceneObject* card = nullptr;
             for (platform::SceneObject* root : scene_->Roots()) {
                 card = card != nullptr ? card : FirstCard(*root);
@@ -163,8 +166,7 @@ void GameProbe::ScrollList(int levels, const std::string& series) {
                 failed_ = "the online browser shows no level";
                 return true;
             }
-            Drag(at, at - glm::vec3(kListDrag, 0, 0));
-            (void)game;
+            Drag(at, at - glm::vec3(way * kListDrag, 0, 0));
             return true;
         });
         Record(series, kSecond);
@@ -338,6 +340,7 @@ bool GameProbe::AfterFrame(platform::Scene&, const host::FrameTimes& times) {
         s.whole.push_back(times.whole);
         s.logic.push_back(times.whole - times.driver);
         s.allocations.push_back(static_cast<double>(Allocations() - allocationsBefore_));
+        s.drawCalls.push_back(times.drawCalls);
     }
     return failed_.empty() && at_ < plan_.size();
 }
@@ -350,7 +353,8 @@ void GameProbe::Print() const {
         const std::pair<const char*, double> figures[] = {{"frames", double(s.whole.size())},
                                                           {"frame_ms", Median(s.whole) * 1000},
                                                           {"logic_ms", Median(s.logic) * 1000},
-                                                          {"allocations", Median(s.allocations)}};
+                                                          {"allocations", Median(s.allocations)},
+                                                          {"draw_calls", Median(s.drawCalls)}};
         for (const auto& [what, value] : figures) {
             std::printf("%s %s_%s %.3f\n", kFigureMark, name.c_str(), what, value);
         }

@@ -38,7 +38,7 @@ private:
     /// One step of the plan: called each frame until it returns true.
     using Step = std::function<bool(app::Kelvarin& game)>;
     struct Series {
-        std::vector<double> whole, logic, allocations;
+        std::vector<double> whole, logic, allocations, drawCalls;
     };
 
     void Plan();

@@ -15,7 +15,7 @@ namespace bench {
 /// bench asks for, in rows of `kRowLength`, and every other request with "null".
 class ListServer {
 public:
-    static constexpr int kRowLength = 100;
+    static constexpr int kRowLength = 5;
 
     ListServer();
     ~ListServer();

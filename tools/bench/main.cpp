@@ -132,8 +132,10 @@ int RunAll() {
     const std::string worse = boardWorse ? "board" : "fling";
     Print("board_frame_ms", game.Get("board_frame_ms"));
     Print("board_logic_ms", game.Get("board_logic_ms"));
+    Print("board_draw_calls", game.Get("board_draw_calls"));
     Print("fling_frame_ms", game.Get("fling_frame_ms"));
     Print("fling_logic_ms", game.Get("fling_logic_ms"));
+    Print("fling_draw_calls", game.Get("fling_draw_calls"));
     Print("frame_ratio", game.Get(worse + "_frame_ms") / floorFrame);
     Print("logic_ratio", game.Get(worse + "_logic_ms") / floorFrame);
 

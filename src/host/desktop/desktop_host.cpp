@@ -387,7 +387,7 @@ int RunDesktop(const platform::LaunchOptions& launch, const GameScenes& scenes, 
         }
         if (probe != nullptr &&
             !probe->AfterFrame(*scene, {std::chrono::duration<double>(Clock::now() - frameStart).count(),
-                                        DriverTime::Seconds()})) {
+                                        DriverTime::Seconds(), renderer->Stats().drawCalls})) {
             running = false;
         }
 

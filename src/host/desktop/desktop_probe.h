@@ -9,10 +9,12 @@ class Scene;
 namespace host {
 
 /// One frame of the desktop loop as the bench sees it, in seconds: from the start of the frame's
-/// input to the end of the buffer swap, and the part of it inside the graphics driver.
+/// input to the end of the buffer swap, and the part of it inside the graphics driver; and the
+/// draw calls it made.
 struct FrameTimes {
     double whole = 0;
     double driver = 0;
+    int drawCalls = 0;
 };
 
 /// Watches the desktop loop from inside, for the bench: it may add input events of its own before
