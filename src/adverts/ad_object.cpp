@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "animation/library/fla_loader.h"
 #include "platform/device/adverts.h"
 #include "platform/device/device.h"
 #include "platform/device/log.h"
@@ -137,6 +138,10 @@ void AdObject::Start() {
     if (auto* engine = services->engineAdverts) {
         engine->Initialise(engineGameId, false);
     }
+    if (auto* words = services->houseAdvertWords) {
+        // Our own adverts speak the player's language, as the rest of the game does.
+        words->SetLookup([](const std::string& key) { return animation::FLALoader::GetLocText(key); });
+    }
     platform::Handle<AdObject> self = this;
     if (auto* remote = services->remoteSettings) {
         remote->OnUpdated([self] {
@@ -151,6 +156,12 @@ void AdObject::Start() {
     InitClipNet();
     InitBannerNet();
     InitPopNet();
+    // The first screen asked for its banner before the views existed, and making them hid both.
+    if (topBannerIsVisible) {
+        ShowTopBanner();
+    } else if (bottomBannerIsVisible) {
+        ShowBottomBanner();
+    }
 }
 
 void AdObject::InitClipNet() {

@@ -200,6 +200,14 @@ TEST_F(AdObjectTest, AnUpdateShowsTheBannerTheScreensLastAskedFor) {
     EXPECT_FALSE(host.bannerNetwork.bottomVisible || host.bannerNetwork.topVisible);
 }
 
+TEST_F(AdObjectTest, TheBannerAskedForBeforeTheNetworksAreUpShowsOnceTheyAre) {
+    // The main menu is the first screen, and it asks for the top banner before the manager starts.
+    ad->ShowTopBanner();
+    Begin();
+    EXPECT_TRUE(host.bannerNetwork.topVisible);
+    EXPECT_FALSE(host.bannerNetwork.bottomVisible);
+}
+
 TEST(AdObjectPlatforms, PhonesWithoutBannersAndTheConsoleOnlyRememberThem) {
     for (const bool console : {false, true}) {
         SCOPED_TRACE(console ? "console" : "iPhone");

@@ -16,11 +16,13 @@ namespace {
 
 using host::AdFill;
 
-enum class Place { LevelStart, LevelExit, HelpShop, SecretsShop, SkipLevel };
+/// The secrets shop opens over the level select, or in a level over the help shop.
+enum class Place { LevelStart, LevelExit, HelpShop, SecretsShop, SecretsShopInLevel, SkipLevel };
 enum class Net { BannerNet, PopNet, ClipNet, EngineNet };
 
 const char* PlaceName(Place p) {
-    const char* names[] = {"level start", "level exit", "help shop", "secrets shop", "skip level"};
+    const char* names[] = {
+        "level start", "level exit", "help shop", "secrets shop", "secrets shop in a level", "skip level"};
     return names[static_cast<int>(p)];
 }
 
@@ -51,6 +53,13 @@ struct Rig : test::AdsScene {
         finish->ingameHelpShop = helpShop;
         helpWatch = &platform::SceneObject::Create("watch", shopObject)->Add<HelpShopWatchVideoButton>();
         helpWatch->gameFinishScreen = finish;
+        auto* levelInappObject = platform::SceneObject::Create("inapp", finishObject);
+        levelSecretsShop = &levelInappObject->Add<LevelSelectInappPopup>();
+        levelSecretsShop->gameFinishScreen = finish;
+        finish->inapp = levelSecretsShop;
+        levelSecretsWatch =
+            &platform::SceneObject::Create("watch", levelInappObject)->Add<InappShopWatchVideoButton>();
+        levelSecretsWatch->gameFinishScreen = finish;
 
         auto* popupObject = platform::SceneObject::Create("popups");
         popups = &popupObject->Add<menus::LevelSelectPopup>();
@@ -79,6 +88,10 @@ struct Rig : test::AdsScene {
                 break;
             case Place::SecretsShop:
                 popups->ShowInapp();
+                break;
+            case Place::SecretsShopInLevel:
+                finish->ShowHelpShop();
+                finish->ShowInapp();
                 break;
             case Place::SkipLevel:
                 popups->ShowAdUnlock(0, 3);
@@ -118,6 +131,9 @@ struct Rig : test::AdsScene {
             case Place::SecretsShop:
                 secretsWatch->OnRelease();
                 break;
+            case Place::SecretsShopInLevel:
+                levelSecretsWatch->OnRelease();
+                break;
             case Place::SkipLevel:
                 skipWatch->OnRelease();
                 break;
@@ -129,6 +145,7 @@ struct Rig : test::AdsScene {
             case Place::HelpShop:
                 return game->Count("BuyHelpWithAd");
             case Place::SecretsShop:
+            case Place::SecretsShopInLevel:
                 return (profile->GetNumberOfStars() - startStars) / shell::Game::GetNumberOfSecretForAd();
             case Place::SkipLevel:
                 return game->Count("ShowCampaignLevel 0 3");
@@ -144,6 +161,10 @@ struct Rig : test::AdsScene {
                 return helpShop->Object().ActiveInHierarchy();
             case Place::SecretsShop:
                 return secretsShop->Object().ActiveInHierarchy();
+            case Place::SecretsShopInLevel:
+                // The help shop stays behind it, to spend what was earned.
+                return levelSecretsShop->Object().ActiveInHierarchy() &&
+                       helpShop->Object().ActiveInHierarchy();
             case Place::SkipLevel:
                 return popups->Object().ActiveInHierarchy();
             default:
@@ -160,12 +181,14 @@ struct Rig : test::AdsScene {
     menus::LevelSelectPopup* popups = nullptr;
     LevelSelectInappPopup* secretsShop = nullptr;
     InappShopWatchVideoButton* secretsWatch = nullptr;
+    LevelSelectInappPopup* levelSecretsShop = nullptr;
+    InappShopWatchVideoButton* levelSecretsWatch = nullptr;
     LevelSelectWatchAdWatchButton* skipWatch = nullptr;
 };
 
 TEST(EveryAdvert, TheGameGoesOnWithInputOnAndARewardComesOnceWhenEarned) {
-    const Place places[] = {Place::LevelStart, Place::LevelExit, Place::HelpShop, Place::SecretsShop,
-                            Place::SkipLevel};
+    const Place places[] = {Place::LevelStart,  Place::LevelExit,          Place::HelpShop,
+                            Place::SecretsShop, Place::SecretsShopInLevel, Place::SkipLevel};
     const Net nets[] = {Net::BannerNet, Net::PopNet, Net::ClipNet, Net::EngineNet};
     const AdFill fills[] = {AdFill::Ready, AdFill::Empty, AdFill::Failing, AdFill::Skipped, AdFill::Late};
     const char* netNames[] = {"BannerNet", "PopNet", "ClipNet", "EngineNet"};
@@ -196,7 +219,8 @@ TEST(EveryAdvert, TheGameGoesOnWithInputOnAndARewardComesOnceWhenEarned) {
                 EXPECT_TRUE(rig.game->IsInputEnabled());
                 if (rewarding) {
                     EXPECT_EQ(rig.Rewards(), earned ? 1 : 0);
-                    const bool staysOpen = place == Place::SecretsShop || !shows;
+                    const bool staysOpen =
+                        place == Place::SecretsShop || place == Place::SecretsShopInLevel || !shows;
                     EXPECT_EQ(rig.OfferStillOpen(), staysOpen);
                 } else {
                     EXPECT_EQ(*rig.went, 1) << "the level flow went on once";

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../puzzle/play_fixture.h"
-#include "console/play/play_control.h"
-#include "console/play/soap_selector.h"
+#include "console_board.h"
 #include "puzzle/board/direction.h"
 #include "puzzle/pieces/soap.h"
 
@@ -19,41 +17,17 @@ protected:
     static constexpr int kMarkers = 3;
 
     void SetUp() override {
-        auto* selectorObject = platform::SceneObject::Create("soapSelector");
-        selector = &selectorObject->Add<SwitchSoapSelector>();
-        for (int i = 0; i < kMarkers; ++i) {
-            auto* marker = platform::SceneObject::Create("marker" + std::to_string(i), selectorObject);
-            marker->SetLocalPosition({10.0f * i, 0, 0});
-            selector->markers.emplace_back(&marker->Add<animation::Fla::SymbolInstance>());
-        }
-        selector->selector =
-            &platform::SceneObject::Create("frame", selectorObject)->Add<animation::Fla::SymbolInstance>();
-        selector->selectMessage =
-            &platform::SceneObject::Create("message", selectorObject)->Add<animation::Fla::SymbolInstance>();
-        play.playfield->switchSoapSelector = selector;
-        control = &play.playfield->Object().Add<SwitchPlayfieldControlScript>();
+        const test::ConsoleControls made = test::AddConsoleControls(play, kMarkers);
+        selector = made.selector;
+        control = made.control;
     }
 
     void Load(std::string_view drawing) {
         play.Load(drawing, MapType::Cloud);
         play.Settle();
     }
-    /// A direction key for a board direction: the keys are screen directions.
     void Slide(Direction board) {
-        switch (puzzle::TurnForConsole(board)) {
-            case Direction::East:
-                control->OnCursorRight();
-                break;
-            case Direction::West:
-                control->OnCursorLeft();
-                break;
-            case Direction::North:
-                control->OnCursorUp();
-                break;
-            default:
-                control->OnCursorDown();
-                break;
-        }
+        test::ConsoleControls{selector, control}.Slide(board);
         play.Settle();
     }
     int Colour() const { return selector->SelectedSoap()->GetColor(); }

@@ -5,8 +5,10 @@
 #   stop_game                       closes it as the desktop does (SIGTERM) and checks its exit
 #   click SX SY [WAIT]              a mouse click at a stage point, then WAIT seconds (1)
 #   drag CELL_X CELL_Y DX DY        a drag from a board cell's middle, a cell's length along DX, DY
+#   swipe SX SY EX EY               a quick drag between two stage points, then a second and a half
 #   colour_at SX SY                 the screen's colour there, as #RRGGBB
 #   shot NAME                       with KEL_SCREENSHOTS set to a folder, a picture of the screen
+#   wait_log PATTERN N [SECONDS]    waits until the game's log holds N lines with PATTERN (20 s)
 # Stage points are the phone's: x from 0 to 720, y from -1136 at the top to 0 at the bottom.
 set -u
 work=$(mktemp -d)
@@ -79,6 +81,26 @@ drag() {
   done
   xdotool mouseup 1
   sleep 2.5
+}
+swipe() {
+  local step
+  xdotool mousemove $(pixel "$1" "$2") mousedown 1
+  for step in 1 2 3 4 5 6; do
+    xdotool mousemove $(pixel "$(awk -v a="$1" -v b="$3" -v k=$step 'BEGIN { print a + (b - a) * k / 6 }')" \
+      "$(awk -v a="$2" -v b="$4" -v k=$step 'BEGIN { print a + (b - a) * k / 6 }')")
+    sleep 0.02
+  done
+  xdotool mouseup 1
+  sleep 1.5
+}
+wait_log() {
+  local n=0
+  for _ in $(seq $((${3:-20} * 10))); do
+    n=$(grep -c -- "$1" "$work/out")
+    [ "$n" -ge "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "the game's log holds $n of $2 lines with '$1'"
 }
 colour_at() {
   local px py

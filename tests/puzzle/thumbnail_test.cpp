@@ -53,6 +53,13 @@ TEST(ThumbnailTest, DrawsAFigureAPieceAndSharesOnePoolAcrossThumbnails) {
     platform::Scene scene(services, 1);
     TinyPlayfieldLoader& first = Thumbnail("row 1");
     TinyPlayfieldLoader& second = Thumbnail("row 2");
+    // Each thumbnail draws at its own place among the screen's players.
+    constexpr int kFirstOrder = 500, kSecondOrder = 300;
+    for (auto [thumbnail, order] : {std::pair{&first, kFirstOrder}, std::pair{&second, kSecondOrder}}) {
+        for (SymbolInstance* figure : thumbnail->Object().GetInChildren<SymbolInstance>(true)) {
+            figure->renderOrder = order;
+        }
+    }
     scene.Wire();
 
     LevelDocument level = Draw("b . * > # #y / . T . T o vB / l Y d H . .").level;
@@ -81,6 +88,12 @@ TEST(ThumbnailTest, DrawsAFigureAPieceAndSharesOnePoolAcrossThumbnails) {
     const int parked = Parked();
     second.LoadLevel(&level);
     EXPECT_EQ(Parked(), parked - 10) << "only the two figures the first still shows are new";
+    for (const auto& [tmpl, list] : second.Shown()) {
+        for (const auto& figure : list) {
+            EXPECT_EQ(figure->Get<SymbolInstance>()->renderOrder, kSecondOrder)
+                << "a reused " << tmpl->Name() << " draws where the second thumbnail does";
+        }
+    }
     first.LoadLevel(nullptr);
     EXPECT_TRUE(first.Shown().empty());
 }

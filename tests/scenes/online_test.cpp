@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -108,6 +109,45 @@ TEST(PhoneOnline, ASharedLinkPlaysItsLevelAndAnUnknownOneChangesNothing) {
     phone.Picture("phone-online-shared");
 }
 
+/// Opens a level document as a shared link does, and waits until its board is in play.
+void OpenShared(Phone& phone, const std::string& level) {
+    phone.Host().http.responder = [level](const std::string& url, const platform::Http::Fields&) {
+        if (url.ends_with("/GetLevel")) {
+            return Reply{200, "<r><level base64=\"" + online::RequestManager::Base64Encode(level) +
+                                  "\" name=\"Every piece\"/></r>"};
+        }
+        return Reply{200, "null"};
+    };
+    phone.Run(2);
+    phone.Host().phone.startUrl = "kelvarin://level.kelvarin.example/?SHARED1234";
+    phone.Run(4);
+}
+
+/// The picture now, and the colour in the middle of one of its board cells.
+struct BoardPicture {
+    platform::Image image;
+
+    explicit BoardPicture(Phone& phone) {
+        const std::string path = ::testing::TempDir() + "board.png";
+        EXPECT_TRUE(phone.Save(path));
+        std::ifstream file(path, std::ios::binary);
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
+        platform::PngDecodeResult decoded = platform::DecodePng(bytes);
+        EXPECT_TRUE(decoded.Ok()) << decoded.error;
+        image = std::move(decoded.image);
+    }
+    glm::ivec3 Cell(int x, int y) const {
+        if (image.rgba.empty()) {
+            return {};
+        }
+        const float scale = float(image.height) / 1136;
+        const int px = int(image.width / 2 + (95.85f + 88 * x - 360) * scale);
+        const int py = int((-919 + 88 * y + 1136) * scale);
+        const uint8_t* at = &image.rgba[(size_t(py) * image.width + px) * 4];
+        return glm::ivec3(at[0], at[1], at[2]);
+    }
+};
+
 // A shared level with every kind of piece draws each of them, and the secret not: the dish of the
 // liquid soap (which has no opening of its own), the brush (which shares its symbol with its
 // shadow), and no secret or secret's shadow on the floor.
@@ -136,37 +176,28 @@ TEST(PhoneOnline, ALevelDrawsEveryPieceButTheSecret) {
         R"(<tile x="5" y="5" type="Teleport" otherX="6" otherY="7" />)"
         R"(<tile x="2" y="7" direction="East" type="OneWay" />)"
         "</tiles>";
-    phone.Host().http.responder = [&](const std::string& url, const platform::Http::Fields&) {
-        if (url.ends_with("/GetLevel")) {
-            return Reply{200, "<r><level base64=\"" + online::RequestManager::Base64Encode(level) +
-                                  "\" name=\"Every piece\"/></r>"};
-        }
-        return Reply{200, "null"};
-    };
-    phone.Run(2);
-    phone.Host().phone.startUrl = "kelvarin://level.kelvarin.example/?EVERY12345";
-    phone.Run(4);
+    OpenShared(phone, level);
     ASSERT_TRUE(phone.Shows(phone.Game().playfield));
-    const std::string path = ::testing::TempDir() + "every-piece.png";
-    ASSERT_TRUE(phone.Save(path));
-    std::ifstream file(path, std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
-    const platform::PngDecodeResult decoded = platform::DecodePng(bytes);
-    ASSERT_TRUE(decoded.Ok()) << decoded.error;
-    const platform::Image& picture = decoded.image;
-    // The colour in the middle of a board cell, at the window's 750 x 1334.
-    auto cell = [&](int x, int y) {
-        const float scale = float(picture.height) / 1136;
-        const int px = int(picture.width / 2 + (95.85f + 88 * x - 360) * scale);
-        const int py = int((-919 + 88 * y + 1136) * scale);
-        const uint8_t* at = &picture.rgba[(size_t(py) * picture.width + px) * 4];
-        return glm::ivec3(at[0], at[1], at[2]);
-    };
-    const glm::ivec3 floor = cell(4, 3);
-    const glm::ivec3 dish = cell(1, 0), brush = cell(3, 1), secret = cell(2, 3);
+    const BoardPicture picture(phone);
+    const glm::ivec3 floor = picture.Cell(4, 3);
+    const glm::ivec3 dish = picture.Cell(1, 0), brush = picture.Cell(3, 1), secret = picture.Cell(2, 3);
     EXPECT_GT(dish.r - dish.g, 40) << "the liquid soap's dish is pink";
     EXPECT_GT(brush.r - brush.b, 60) << "the brush's wood shows";
     EXPECT_LT(glm::length(glm::vec3(secret - floor)), 30.0f) << "the secret or its shadow shows";
+}
+
+// A soap that takes off leaves its own dish behind, in its colour.
+TEST(PhoneOnline, ATakeOffLeavesTheDishOfItsColour) {
+    Phone phone;
+    ASSERT_EQ(phone.Error(), "");
+    OpenShared(
+        phone,
+        R"(<tiles><tile x="1" y="1" type="Soap" color="1"/><tile x="2" y="1" type="Target" color="1"/>)"
+        R"(<tile x="3" y="1" type="ColorWall" color="-1"/></tiles>)");
+    ASSERT_TRUE(phone.Swipe(1, 1, puzzle::East));
+    phone.Run(2);
+    const glm::ivec3 dish = BoardPicture(phone).Cell(2, 1);
+    EXPECT_GT(dish.b - dish.r, 60) << "the dish of the blue soap turned another colour";
 }
 
 }  // namespace

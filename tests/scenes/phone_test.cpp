@@ -53,8 +53,9 @@ TEST(PhoneScene, MenuPopupsKeepTheirTapsFromWhatLiesBeneath) {
     Phone phone;
     ASSERT_EQ(phone.Error(), "");
     phone.Run(2);
-    glm::vec3 play, close;
-    ASSERT_TRUE(driver::GameDriver::Middle(*phone.Find("button_play"), play));
+    // Play's lower half, which shows between the options' intro and mail buttons.
+    const glm::vec3 play{36, 58.6f, 0};
+    glm::vec3 close;
     ASSERT_TRUE(phone.Tap("button_options"));
     phone.Run(1);
     ASSERT_TRUE(driver::GameDriver::Middle(*phone.Find("button_close.xml"), close));
@@ -82,6 +83,37 @@ TEST(PhoneScene, MenuPopupsKeepTheirTapsFromWhatLiesBeneath) {
     phone.Host().input.Key(phone.Host().NextFrame(), platform::Key::Escape);
     phone.Run(1);
     EXPECT_EQ(phone.Find("options"), nullptr);
+    EXPECT_TRUE(phone.Shows(phone.Game().mainMenu));
+}
+
+// The level select's open-a-chapter popup keeps taps from the back button beneath it, and the back
+// key closes the popup before it leaves the level select.
+TEST(PhoneScene, TheOpenAChapterPopupKeepsItsTapsAndTheBackKey) {
+    Phone phone;
+    ASSERT_EQ(phone.Error(), "");
+    phone.Game().GetProfile()->SetIntroPlayed();
+    phone.Run(2);
+    ASSERT_TRUE(phone.Tap("button_play"));
+    phone.Run(3);
+    ASSERT_TRUE(phone.Shows(phone.Game().campaignLevels));
+    glm::vec3 back, middle{36, 56.8f, 0};
+    ASSERT_TRUE(driver::GameDriver::Middle(*phone.Find("button_back"), back));
+    phone.Drag(middle + glm::vec3(20, 0, 0), middle - glm::vec3(20, 0, 0));
+    phone.Run(1);
+    ASSERT_TRUE(phone.Tap("chapterLock2"));
+    phone.Run(1);
+    ASSERT_NE(phone.Find("unlockChapter"), nullptr);
+
+    phone.TapWorld(back);
+    phone.Run(2);
+    EXPECT_TRUE(phone.Shows(phone.Game().campaignLevels)) << "the back button under the popup was pressed";
+    EXPECT_NE(phone.Find("unlockChapter"), nullptr);
+    phone.Host().input.Key(phone.Host().NextFrame(), platform::Key::Escape);
+    phone.Run(1);
+    EXPECT_EQ(phone.Find("unlockChapter"), nullptr);
+    EXPECT_TRUE(phone.Shows(phone.Game().campaignLevels));
+    phone.Host().input.Key(phone.Host().NextFrame(), platform::Key::Escape);
+    phone.Run(3);
     EXPECT_TRUE(phone.Shows(phone.Game().mainMenu));
 }
 

@@ -46,6 +46,9 @@ const std::set<std::string> kWrittenByCode = {
     "cloud_card_creator",
     "cloud_card_plays",
     "cloud_card_likes",
+    "LevelPlayed",
+    "LevelLiked",
+    "PlayerName",
 };
 
 // Texts that read the same in every language: a language's name in its own words.
@@ -55,8 +58,9 @@ const std::set<std::string> kSameInEveryLanguage = {
 
 // Translated texts whose right word happens to be the English one.
 const std::set<std::pair<std::string, std::string>> kSameWordAsEnglish = {
-    {"popup_no", "Spanish"}, {"popup_no", "Italian"}, {"name_ok", "Italian"},   {"name_ok", "French"},
-    {"name_ok", "German"},   {"name_ok", "Japanese"}, {"hint_pause", "French"}, {"hint_pause", "German"},
+    {"popup_no", "Spanish"},  {"popup_no", "Italian"},  {"name_ok", "Italian"},
+    {"name_ok", "French"},    {"name_ok", "German"},    {"name_ok", "Japanese"},
+    {"hint_pause", "French"}, {"hint_pause", "German"}, {"hint_name", "German"},
 };
 
 // The language table as the built content holds it, on a loader filled as the game fills it.

@@ -1,7 +1,11 @@
 #include "console_walk.h"
 
+#include <array>
+
 #include "console/controller/switch_kelvarin.h"
 #include "host/headless/headless_host.h"
+#include "online/requests/request_manager.h"
+#include "platform/device/files.h"
 #include "puzzle/board/position.h"
 #include "scenes/console/console_scene.h"
 
@@ -53,6 +57,17 @@ public:
         }
         Run(after);
     }
+    /// A key pressed while a modifier is held: the sticks of the emulation.
+    void PressWith(Key modifier, Key key, float after = 0.3f) {
+        if (!failed_.empty()) {
+            return;
+        }
+        const int64_t at = host_.NextFrame();
+        host_.input.KeyDownAt(at, modifier);
+        host_.input.Key(at + 1, key);
+        host_.input.KeyUpAt(at + 3, modifier);
+        Run(after);
+    }
     void Check(bool reached, const std::string& what) {
         if (failed_.empty() && !reached) {
             failed_ = what;
@@ -76,6 +91,7 @@ public:
     }
     console::SwitchKelvarin& Game() { return *game_; }
     const std::string& Failed() const { return failed_; }
+    host::HeadlessHost& Host() { return host_; }
 
 private:
     host::HeadlessHost host_;
@@ -159,6 +175,125 @@ void LevelSelect(KeyWalker& walk) {
     walk.Check(walk.Shows(walk.Game().mainMenu), "B on the level select did not lead to the main menu");
 }
 
+void Editor(KeyWalker& walk) {
+    walk.Press({Key::Down, Key::Down, Key::A}, 2);  // from play to the editor's button
+    walk.Check(walk.Shows(walk.Game().editorLevels), "the editor's button did not lead to the own levels");
+    walk.Shot("own-levels-empty");
+    walk.Press({Key::A}, 2);  // the create-new tile
+    walk.Check(walk.Shows(walk.Game().editor), "the create-new tile did not open the editor");
+    // A soap in the middle of the board (its target comes two cells below it), picked up and
+    // carried to the right.
+    walk.Press({Key::Right, Key::Right, Key::Right, Key::Down, Key::Down, Key::A});
+    walk.Shot("editor");
+    walk.Press({Key::A, Key::Right});
+    walk.Shot("editor-piece-held");
+    walk.Press({Key::Left, Key::A, Key::Y}, 1);  // back in line with its target, put down
+    walk.Check(walk.Shows(walk.Game().playfield), "Y did not start the test play");
+    walk.Press({Key::Down}, 6);  // onto its target: solved, but with no dust it proves nothing
+    walk.Shot("editor-not-proven");
+    walk.Press({Key::Down, Key::A}, 2);  // the card's back to the editor
+    walk.Check(walk.Shows(walk.Game().editor), "the result's pencil did not lead back to the editor");
+    // The target a cell further down, and a dust bunny on the way: the test proves the level.
+    walk.Press({Key::Down, Key::Down, Key::A, Key::Down, Key::A, Key::Up, Key::Up});
+    walk.PressWith(Key::RightAlt, Key::Right);
+    walk.Press({Key::A});
+    walk.Shot("editor-with-dust");
+    walk.Press({Key::Y}, 1);
+    walk.Press({Key::Down}, 2);  // the soap stops where it cleans the dust
+    walk.Press({Key::Down}, 7);
+    walk.Shot("editor-proven");
+    walk.Press({Key::A}, 2);
+    walk.Check(walk.Shows(walk.Game().editor), "the proven card's pencil did not lead back to the editor");
+    walk.PressWith(Key::RightAlt, Key::Down);
+    walk.Press({Key::Left, Key::A, Key::Escape});
+    walk.Shot("editor-keep-changes");
+    walk.Press({Key::A}, 2);
+    walk.Check(walk.Shows(walk.Game().editorLevels), "keeping the changes did not lead to the own levels");
+    walk.Shot("own-levels");
+    walk.Press({Key::X});
+    walk.Shot("own-levels-delete");
+    walk.Press({Key::B});
+}
+
+/// The online levels that the walk's level server lists: campaign boards under players' names.
+struct SampleLevel {
+    const char* name;
+    const char* creator;
+    const char* board;
+    int plays, likes;
+};
+constexpr std::array<SampleLevel, 7> kTopLevels{{
+    {"Foam Party", "Ann", "1/01.xml", 412, 96},
+    {"Duck Pond", "Milo", "2/05.xml", 388, 81},
+    {"Rinse and Repeat", "Yuki", "1/07.xml", 301, 77},
+    {"Slippery Steps", "Lena", "3/02.xml", 297, 64},
+    {"Suds Run", "Omar", "4/03.xml", 250, 58},
+    {"Bubble Bath", "Sofia", "2/11.xml", 199, 41},
+    {"Spa Day", "Jun", "5/07.xml", 154, 30},
+}};
+constexpr std::array<SampleLevel, 8> kNewLevels{{
+    {"Tub Time", "Kai", "1/12.xml", 3, 1},
+    {"Soap Opera", "Ines", "3/09.xml", 8, 2},
+    {"Towel Maze", "Pavel", "4/14.xml", 1, 0},
+    {"Drip Drop", "Mia", "2/17.xml", 12, 4},
+    {"Shower Song", "Leo", "5/02.xml", 5, 1},
+    {"Lather Up", "Aiko", "3/16.xml", 0, 0},
+    {"Squeaky Clean", "Noah", "1/15.xml", 7, 3},
+    {"Splash Zone", "Emma", "4/08.xml", 2, 0},
+}};
+
+/// The level server's list as a player sees it: the most liked levels and the newest ones.
+std::string OnlineList(const platform::Content& content) {
+    int id = 1000;
+    auto segment = [&](const char* title, const auto& levels) {
+        std::string text = std::string("<segment name=\"") + title + "\">";
+        for (const SampleLevel& level : levels) {
+            const auto board = content.Read(std::string("levels/") + level.board);
+            const std::string payload =
+                online::RequestManager::Base64Encode(board ? std::string(board->begin(), board->end()) : "");
+            text += std::string("<level levelName=\"") + level.name + "\" creatorName=\"" + level.creator +
+                    "\" id=\"" + std::to_string(++id) + "\" NumberOfPlays=\"" + std::to_string(level.plays) +
+                    "\" NumberOfLikes=\"" + std::to_string(level.likes) + "\" base64=\"" + payload + "\"/>";
+        }
+        return text + "</segment>";
+    };
+    return "<list>" + segment("Top 10", kTopLevels) + segment("Recent", kNewLevels) + "</list>";
+}
+
+void Online(KeyWalker& walk) {
+    const platform::Content* content = walk.Host().GetScene().GetServices().content;
+    const std::string list = content != nullptr ? OnlineList(*content) : "<list/>";
+    walk.Host().http.responder = [list](const std::string& url, const platform::Http::Fields&) {
+        const std::string name = url.substr(url.rfind('/') + 1);
+        if (name == "Register") {
+            return host::RecordingHttp::Reply{200, R"(<r><user userID="tour"/></r>)"};
+        }
+        if (name == "GetList") {
+            return host::RecordingHttp::Reply{200, list};
+        }
+        if (name == "StartLevel") {
+            return host::RecordingHttp::Reply{200, R"(<r><level name="Foam Party" base64=""/></r>)"};
+        }
+        return host::RecordingHttp::Reply{200, "ok"};
+    };
+    walk.Press({Key::RightShift}, 2);
+    walk.Check(walk.Game().buttonInFocus && walk.Shows(walk.Game().editorLevels),
+               "the right trigger did not lead to the online levels");
+    walk.Press({Key::Right});
+    walk.Shot("online-top10");
+    walk.Press({Key::RightShift}, 2);
+    walk.Press({Key::Down});
+    walk.Shot("online-newest");
+    walk.Press({Key::LeftShift}, 2);
+    walk.Press({Key::A}, 3);  // the first level: its red soap right, then down the turned board
+    walk.Check(walk.Shows(walk.Game().playfield), "an online tile did not start its level");
+    walk.Press({Key::Down}, 2);
+    walk.Press({Key::Right}, 8);
+    walk.Shot("online-result");
+    walk.Press({Key::A}, 4);
+    walk.Check(walk.Shows(walk.Game().editorLevels), "the like did not lead back to the online levels");
+}
+
 }  // namespace
 
 std::string ConsoleWalk(const Options& options, std::vector<std::string>& saved) {
@@ -169,6 +304,8 @@ std::string ConsoleWalk(const Options& options, std::vector<std::string>& saved)
     MenusAndOptions(walk);
     IntroAndFirstLevel(walk);
     LevelSelect(walk);
+    Editor(walk);
+    Online(walk);
     return walk.Failed();
 }
 

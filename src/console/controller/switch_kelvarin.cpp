@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "animation/player/symbol_instance.h"
+#include "console/editor/editor_control.h"
+#include "console/editor/switch_editor.h"
 #include "console/menus/switch_main_menu.h"
 #include "console/play/play_control.h"
 #include "platform/device/log.h"
@@ -289,23 +290,40 @@ bool SwitchKelvarin::EnsureNSA() {
     return true;
 }
 
+void SwitchKelvarin::ShowEditor(const std::string& filename, bool goBack) {
+    Kelvarin::ShowEditor(filename, goBack);
+    auto* tool = On<SwitchEditor>(editor);
+    if (tool != nullptr) {
+        tool->LevelLoaded();
+    }
+    FocusOnButton(On<SwitchEditorControlScript>(editor));
+}
+
+void SwitchKelvarin::ShowEditorLevels() {
+    ShowLevelTab(LevelTab::Own);
+}
+
 void SwitchKelvarin::ShowCloudTop10() {
-    ShowCloudTab(kTop10Frame);
-}
-
-void SwitchKelvarin::ShowCloudRecent() {
-    ShowCloudTab(kRecentFrame);
-}
-
-void SwitchKelvarin::ShowCloudTab(float frame) {
     if (!EnsureNSA()) {
         ShowMainMenu(false);
         return;
     }
+    ShowLevelTab(LevelTab::Top10);
+}
+
+void SwitchKelvarin::ShowCloudRecent() {
+    if (!EnsureNSA()) {
+        ShowMainMenu(false);
+        return;
+    }
+    ShowLevelTab(LevelTab::Recent);
+}
+
+void SwitchKelvarin::ShowLevelTab(LevelTab tab) {
+    // The common step runs the own list's refresh, cover and tutorial callback for every tab.
     Kelvarin::ShowEditorLevels();
-    if (auto* symbol = On<animation::Fla::SymbolInstance>(editorLevels)) {
-        symbol->SetFirstFrame(frame);
-        symbol->update = true;
+    if (auto* tabs = On<SwitchLevelTabs>(editorLevels)) {
+        tabs->Show(tab);
     }
 }
 

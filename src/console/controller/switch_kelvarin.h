@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/kelvarin.h"
+#include "console/lists/level_tabs.h"
 #include "platform/device/input.h"
 #include "shell/buttons/button_script.h"
 
@@ -22,9 +23,6 @@ public:
     /// A stick counts as pushed past this, and as back at rest below `kStickRest` (of 1).
     static constexpr float kStickPushed = 0.6f;
     static constexpr float kStickRest = 0.3f;
-    /// The level lists' symbol frames of the two online tabs.
-    static constexpr float kTop10Frame = 1;
-    static constexpr float kRecentFrame = 2;
 
     /// The twenty controller events, each with the character it adds to the hidden sequence.
     enum class Event {
@@ -70,6 +68,11 @@ public:
     void FocusOnButton(ButtonScript* button) override;
 
     void ShowMainMenu(bool showFade) override;
+    /// The level lists screen on its own-levels tab.
+    void ShowEditorLevels() override;
+    /// Every way into the editor ends here; the editor's controller takes the focus.
+    void ShowEditor(const std::string& filename, bool goBack) override;
+    using Kelvarin::ShowEditor;
     void ShowCloudLevels() override { ShowCloudTop10(); }
     void ShowPlayfield(bool showFade) override;
     /// The first start's language page takes the focus, on the language chosen so far.
@@ -126,7 +129,7 @@ private:
     /// The direction a stick is pushed in, with some slack so that a stick held near the
     /// threshold does not flicker.
     static Push PushOf(float x, float y, Push before);
-    void ShowCloudTab(float frame);
+    void ShowLevelTab(LevelTab tab);
     ButtonScript* PlayControl() const;
 
     Push leftPush_ = Push::None;

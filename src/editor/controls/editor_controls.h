@@ -13,7 +13,7 @@
 namespace editor {
 
 /// The editor's bar during the test play of an own level, in place of the in-level menu.
-class EditorGUI final : public puzzle::EditorGUI {
+class EditorGUI : public puzzle::EditorGUI {
     KEL_COMPONENT(EditorGUI)
 public:
     /// The bar's upload button; none while the level server client is not part of the game.

@@ -183,6 +183,14 @@ SceneObject* Editor::BrushOther(SceneObject& piece) const {
 }
 
 glm::vec3 Editor::PartnerPoint(const glm::vec3& center) const {
+    if (Position::Turned()) {
+        // The console's turned board runs its columns along the layer's y: the same two columns
+        // East (West from the last column), counted in cells.
+        const Position cell = CellOf(center);
+        const int column =
+            cell.x > kPartnerFlipColumn ? cell.x - 2 : std::min(cell.x + 2, puzzle::kColumns - 1);
+        return Position::GetPostion(Position(column, cell.y));
+    }
     const float originX = Position::Offset().x;
     glm::vec3 at = center;
     if (center.x - originX > kPartnerFlipX) {
@@ -421,7 +429,11 @@ void Editor::MoveSelection(const glm::vec3& center) {
         // The far end stays on its place along the track's axis and follows the finger across it.
         auto* far = farEnd->Get<puzzle::Brush>();
         glm::vec3 at = farEnd->LocalPosition();
-        (brush->IsHorizontal() ? at.y : at.x) = brush->IsHorizontal() ? center.y : center.x;
+        if (Position::Turned()) {
+            at = Position::GetPostion(AcrossAxis(*brush, far->position, cell));
+        } else {
+            (brush->IsHorizontal() ? at.y : at.x) = brush->IsHorizontal() ? center.y : center.x;
+        }
         farEnd->SetLocalPosition(at);
         SetCell(*farEnd, AcrossAxis(*brush, far->position, cell));
     }

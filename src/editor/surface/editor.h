@@ -27,7 +27,7 @@ class RenamePopup;
 /// limits, refreshes the toolbar and stores the board as the autosave after every edit. The board
 /// (a `Playfield` in editor mode) owns the pieces; the tool only calls its operations. Points are
 /// world points on the way in and board-layer units (88 a cell) inside.
-class Editor final : public puzzle::Editor {
+class Editor : public puzzle::Editor {
     KEL_COMPONENT(Editor)
 public:
     enum class ObjectTypes {
@@ -53,6 +53,8 @@ public:
     static constexpr float kPartnerGap = 2 * puzzle::kCellSize;
     static constexpr float kLastColumnX = 6 * puzzle::kCellSize;
     static constexpr float kPartnerFlipX = 5 * puzzle::kCellSize;
+    /// A new piece's partner goes West of it from the column after this one.
+    static constexpr int kPartnerFlipColumn = 5;
     /// The delete animation runs this many frames over this many seconds.
     static constexpr float kDeleteFrames = 27.0f;
     static constexpr float kDeleteSeconds = 1.0f;

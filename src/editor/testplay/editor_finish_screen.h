@@ -30,13 +30,13 @@ protected:
 };
 
 /// The panel of a test play that proved the level: solved with every dust cleaned.
-class ValidEditorFinishScreen final : public EditorFinishPanel {
+class ValidEditorFinishScreen : public EditorFinishPanel {
     KEL_COMPONENT(ValidEditorFinishScreen)
 protected:
     const char* Label() const override { return "editorplay_end"; }
 };
 
-class InvalidEditorFinishScreen final : public EditorFinishPanel {
+class InvalidEditorFinishScreen : public EditorFinishPanel {
     KEL_COMPONENT(InvalidEditorFinishScreen)
 protected:
     const char* Label() const override { return "editorplay_end_notvalid"; }

@@ -223,6 +223,7 @@ int RunDesktop(const platform::LaunchOptions& launch, const GameScenes& scenes, 
     services.interstitialNetwork = &adverts.Interstitials();
     services.videoNetwork = &adverts.Videos();
     services.engineAdverts = &adverts.Engine();
+    services.houseAdvertWords = &adverts;
     services.graphics = &graphics;
 
     const uint32_t seed = static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());

@@ -6,16 +6,7 @@
 
 namespace host {
 
-/// A line of words to draw once the triangles are down, in design units.
-struct HouseAdverts::Words {
-    std::string text;
-    float x, y, size, width;
-    uint8_t r, g, b, a;
-};
-
 namespace {
-
-using Words = HouseAdverts::Words;
 
 constexpr float kPi = 3.14159265f;
 /// Drawing happens in a design space 720 units wide, y growing downward, like the game's stage.
@@ -42,9 +33,13 @@ Rgba Alpha(Rgba c, float a) {
 /// Collects coloured triangles in design units and hands them to the renderer in pixels.
 class Painter {
 public:
-    Painter(std::vector<DrawVertex>& v, std::vector<uint32_t>& i, std::vector<Words>& words,
-            const PixelRect& picture)
-        : v_(v), i_(i), words_(words), scale_(picture.width / kDesignWidth), height_(float(picture.height)) {
+    Painter(std::vector<DrawVertex>& v, std::vector<uint32_t>& i, const PixelRect& picture,
+            HouseLettering& lettering)
+        : v_(v),
+          i_(i),
+          lettering_(lettering),
+          scale_(picture.width / kDesignWidth),
+          height_(float(picture.height)) {
         v_.clear();
         i_.clear();
     }
@@ -103,19 +98,25 @@ public:
         }
     }
     /// Words centred on (x, y), `size` units an em, no wider than `width`, with a soft shadow.
-    void Text(std::string_view text, float x, float y, float size, Rgba c, bool shadow = true,
+    void Text(const std::string& text, float x, float y, float size, Rgba c, bool shadow = true,
               float width = kDesignWidth - 80) {
         if (shadow) {
-            Add(text, x, y + size * 0.08f, size, width, Alpha(kInk, 0.3f * c.a / 255.0f));
+            words_.push_back({text, x, y + size * 0.08f, size, width, Alpha(kInk, 0.45f * c.a / 255.0f)});
         }
-        Add(text, x, y, size, width, c);
+        words_.push_back({text, x, y, size, width, c});
     }
-    /// The "AD" tag that marks every house advert.
-    void AdTag(float x, float y, float size) {
-        const float w = size * 2.3f, h = size * 1.5f;
+    /// How wide words are drawn at `size` units an em, in design units.
+    float Width(const std::string& text, float size) {
+        platform::Texture* t = lettering_.Text(text, std::max(1, int(size * scale_ + 0.5f)));
+        return t != nullptr ? t->Width() / scale_ : 0;
+    }
+    /// The tag that marks every house advert as an advert, as wide as its word; returns its width.
+    float AdTag(const std::string& word, float x, float y, float size) {
+        const float h = size * 1.5f, w = std::max(size * 2.3f, Width(word, size * 1.3f) + h * 0.8f);
         Box(x, y + size * 0.12f, w, h, h / 2, Alpha(kInk, 0.3f), Alpha(kInk, 0.3f));
         Box(x, y, w, h, h / 2, Mix(kBadge, kWhite, 0.3f), kBadge);
-        Text("AD", x + w / 2, y + h / 2, size * 1.3f, kInk, false);
+        Text(word, x + w / 2, y + h / 2, size * 1.3f, kInk, false);
+        return w;
     }
     /// A soap as the game draws them: rounded, lit from the top left, two eyes and a smile.
     void Soap(float x, float y, float w, Rgba face, Rgba side) {
@@ -139,13 +140,12 @@ public:
     }
 
     /// Draws the shapes, then the words over them.
-    void Flush(GlRenderer& renderer, const PixelRect& picture, HouseLettering& lettering) {
+    void Flush(GlRenderer& renderer, const PixelRect& picture) {
         if (!v_.empty()) {
             renderer.DrawPixels(v_, i_, picture);
         }
-        for (size_t k = 0; k < usedWords_; ++k) {
-            const Words& w = words_[k];
-            platform::Texture* t = lettering.Text(w.text, std::max(1, int(w.size * scale_ + 0.5f)));
+        for (const Words& w : words_) {
+            platform::Texture* t = lettering_.Text(w.text, std::max(1, int(w.size * scale_ + 0.5f)));
             if (t == nullptr) {
                 continue;
             }
@@ -157,11 +157,10 @@ public:
             const float cx = w.x * scale_, cy = height_ - w.y * scale_;
             // Capitals sit a little above the middle of the line's box.
             const float top = cy + ph / 2 - ph * 0.06f;
-            const Rgba colour{w.r, w.g, w.b, w.a};
-            const uint32_t a = Raw(cx - pw / 2, top, 0, 0, colour);
-            const uint32_t b = Raw(cx + pw / 2, top, 1, 0, colour);
-            const uint32_t d = Raw(cx + pw / 2, top - ph, 1, 1, colour);
-            const uint32_t e = Raw(cx - pw / 2, top - ph, 0, 1, colour);
+            const uint32_t a = Raw(cx - pw / 2, top, 0, 0, w.colour);
+            const uint32_t b = Raw(cx + pw / 2, top, 1, 0, w.colour);
+            const uint32_t d = Raw(cx + pw / 2, top - ph, 1, 1, w.colour);
+            const uint32_t e = Raw(cx - pw / 2, top - ph, 0, 1, w.colour);
             Triangle(a, b, d);
             Triangle(a, d, e);
             renderer.DrawPixels(v_, i_, picture, t);
@@ -169,22 +168,6 @@ public:
     }
 
 private:
-    /// Reuses the words of earlier frames, and their strings' room.
-    void Add(std::string_view text, float x, float y, float size, float width, Rgba c) {
-        if (usedWords_ == words_.size()) {
-            words_.emplace_back();
-        }
-        Words& w = words_[usedWords_++];
-        w.text.assign(text);
-        w.x = x;
-        w.y = y;
-        w.size = size;
-        w.width = width;
-        w.r = c.r;
-        w.g = c.g;
-        w.b = c.b;
-        w.a = c.a;
-    }
     uint32_t Vertex(float x, float y, Rgba c) {
         v_.push_back({x * scale_, height_ - y * scale_, 0, 0, c.r, c.g, c.b, c.a});
         return static_cast<uint32_t>(v_.size() - 1);
@@ -199,14 +182,20 @@ private:
         return static_cast<uint32_t>(v_.size() - 1);
     }
 
+    struct Words {
+        std::string text;
+        float x, y, size, width;
+        Rgba colour;
+    };
+
     std::vector<DrawVertex>& v_;
     std::vector<uint32_t>& i_;
-    std::vector<Words>& words_;
-    size_t usedWords_ = 0;
+    HouseLettering& lettering_;
     float scale_, height_;
+    std::vector<Words> words_;
 };
 
-/// What the house adverts advertise: the game's own corners.
+/// What the house adverts advertise: the game's own corners. Words are keys of the language table.
 struct Artwork {
     const char* title;
     const char* line1;
@@ -214,20 +203,20 @@ struct Artwork {
     Rgba sky, sea;
 };
 constexpr Artwork kArtworks[] = {
-    {"Build your own bathroom",
-     "The level editor is waiting",
-     "on the main menu",
+    {"ad_house_editor_title",
+     "ad_house_editor_line1",
+     "ad_house_editor_line2",
      {0x7f, 0xd6, 0xf5, 255},
      {0x3d, 0x8b, 0xff, 255}},
-    {"Try a stranger's puzzle",
-     "Levels from players everywhere:",
-     "tap the cloud to play",
-     {0xff, 0xc9, 0xf2, 255},
+    {"ad_house_online_title",
+     "ad_house_online_line1",
+     "ad_house_online_line2",
+     {0xf2, 0x9b, 0xe0, 255},
      {0x8d, 0x6b, 0xff, 255}},
-    {"Find every secret",
-     "Secret bubbles open bathrooms",
-     "and buy a helping hand",
-     {0xff, 0xe2, 0x9a, 255},
+    {"ad_house_secrets_title",
+     "ad_house_secrets_line1",
+     "ad_house_secrets_line2",
+     {0xff, 0xb8, 0x4a, 255},
      {0xff, 0x8f, 0x4a, 255}},
 };
 constexpr int kArtworkCount = sizeof kArtworks / sizeof kArtworks[0];
@@ -508,7 +497,8 @@ void HouseAdverts::Draw(GlRenderer& renderer, const PixelRect& picture) {
     if (!lettering_) {
         lettering_ = std::make_unique<HouseLettering>();
     }
-    Painter p(vertices_, indices_, words_, picture);
+    Painter p(vertices_, indices_, picture, *lettering_);
+    const std::string tag = Words("ad_house_tag");
     const float height = p.Height();
     const float t = static_cast<float>(now_);
 
@@ -517,9 +507,9 @@ void HouseAdverts::Draw(GlRenderer& renderer, const PixelRect& picture) {
         const Artwork& art = kArtworks[1];
         p.Box(0, y, kDesignWidth, h, 0, Mix(art.sky, kWhite, 0.4f), art.sky);
         p.Box(0, y + h - 2, kDesignWidth, 2, 0, Alpha(kInk, 0.2f), Alpha(kInk, 0.2f));
-        p.AdTag(8, y + h * 0.14f, h * 0.46f);
-        p.Text("Kelvarin online: play levels from all over the world", kDesignWidth / 2 + 20, y + h / 2,
-               h * 0.42f, kInk, false);
+        const float after = 8 + p.AdTag(tag, 8, y + h * 0.14f, h * 0.46f) + 12;
+        p.Text(Words("ad_house_banner"), (after + kDesignWidth) / 2, y + h / 2, h * 0.42f, kInk, false,
+               kDesignWidth - after - 12);
     };
     const float bannerHeight = height * kBannerShare;
     if (overlay_.kind == Overlay::None) {
@@ -529,7 +519,7 @@ void HouseAdverts::Draw(GlRenderer& renderer, const PixelRect& picture) {
         if (bottomBanner_) {
             banner(height - bannerHeight, bannerHeight);
         }
-        p.Flush(renderer, picture, *lettering_);
+        p.Flush(renderer, picture);
         return;
     }
 
@@ -574,10 +564,10 @@ void HouseAdverts::Draw(GlRenderer& renderer, const PixelRect& picture) {
         const float fx = x + 40 + f * (w - 80) / 8, bob = std::sin(t * 2 + f) * 4;
         p.Circle(fx, y + h - 46 + bob, 30 + (f % 3) * 8, kWhite, Mix(kWhite, art.sky, 0.2f));
     }
-    p.AdTag(x + 34, y + 34, 26);
-    p.Text(art.title, kDesignWidth / 2, y + h * 0.20f, 44, kWhite, true, w - 70);
-    p.Text(art.line1, kDesignWidth / 2, y + h * 0.30f, 30, kWhite, true, w - 70);
-    p.Text(art.line2, kDesignWidth / 2, y + h * 0.36f, 30, kWhite, true, w - 70);
+    p.AdTag(tag, x + 34, y + 34, 26);
+    p.Text(Words(art.title), kDesignWidth / 2, y + h * 0.20f, 44, kWhite, true, w - 70);
+    p.Text(Words(art.line1), kDesignWidth / 2, y + h * 0.30f, 30, kWhite, true, w - 70);
+    p.Text(Words(art.line2), kDesignWidth / 2, y + h * 0.36f, 30, kWhite, true, w - 70);
 
     if (overlay_.kind == Overlay::Card) {
         // A close sign in the corner, and the whole card closes at a tap.
@@ -587,7 +577,7 @@ void HouseAdverts::Draw(GlRenderer& renderer, const PixelRect& picture) {
         p.Circle(cx, cy, 24, {0xff, 0x7a, 0x88, 255}, {0xff, 0x5a, 0x6a, 255});
         p.Text("x", cx, cy - 3, 40, kWhite, false);
         const float blink = 0.8f + 0.2f * std::sin(t * 4);
-        p.Text("Tap to close", kDesignWidth / 2, y + h - 150, 30, Alpha(kWhite, blink));
+        p.Text(Words("ad_house_tap_to_close"), kDesignWidth / 2, y + h - 150, 30, Alpha(kWhite, blink));
     } else {
         // The countdown: seconds left in a ring that empties.
         const float left = static_cast<float>(kClipSeconds - overlay_.elapsed);
@@ -595,16 +585,18 @@ void HouseAdverts::Draw(GlRenderer& renderer, const PixelRect& picture) {
         p.Circle(cx, cy, 38, Alpha(kInk, 0.35f), Alpha(kInk, 0.35f));
         p.Arc(cx, cy, 38, 8, std::max(0.0f, left / static_cast<float>(kClipSeconds)), kBadge);
         p.Text(std::to_string(static_cast<int>(std::ceil(std::max(0.0f, left)))), cx, cy, 40, kWhite);
-        p.Text("Watch to the end for your reward", kDesignWidth / 2, y + h - 226, 28, kWhite, true, w - 70);
+        p.Text(Words("ad_house_watch_to_end"), kDesignWidth / 2, y + h - 226, 28, kWhite, true, w - 70);
         const Rect skip = SkipButton(height);
         p.Box(skip.x, skip.y + 8, skip.w, skip.h, skip.h / 2, Alpha(kInk, 0.3f), Alpha(kInk, 0.3f));
         p.Box(skip.x, skip.y, skip.w, skip.h, skip.h / 2, kWhite, kWhite);
         p.Box(skip.x + 7, skip.y + 7, skip.w - 14, skip.h - 14, (skip.h - 14) / 2, {0xb6, 0xc4, 0xda, 255},
               {0x8a, 0x9a, 0xb8, 255});
-        p.Text("Skip", skip.x + skip.w / 2, skip.y + skip.h * 0.38f, 34, kWhite);
-        p.Text("no reward", skip.x + skip.w / 2, skip.y + skip.h * 0.72f, 20, Alpha(kWhite, 0.9f), false);
+        p.Text(Words("ad_house_skip"), skip.x + skip.w / 2, skip.y + skip.h * 0.38f, 34, kWhite, true,
+               skip.w - 40);
+        p.Text(Words("ad_house_no_reward"), skip.x + skip.w / 2, skip.y + skip.h * 0.72f, 20,
+               Alpha(kWhite, 0.9f), false, skip.w - 40);
     }
-    p.Flush(renderer, picture, *lettering_);
+    p.Flush(renderer, picture);
 }
 
 }  // namespace host

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/desktop/house_lettering.h"
@@ -19,19 +20,21 @@ namespace host {
 /// enough to cover no button or cell; an interstitial is a card that a tap closes; a rewarded
 /// clip runs about five seconds with a countdown and can be skipped for no reward. Adverts are
 /// ready a moment after they are asked for and every end is reported on a later frame, as a
-/// real network's would be. Nothing goes over the network.
-class HouseAdverts {
+/// real network's would be. Nothing goes over the network. Their words are keys of the game's
+/// language table, which the game looks up.
+class HouseAdverts final : public platform::HouseAdvertWords {
 public:
-    /// A line of words that a drawing lays over its triangles.
-    struct Words;
-
     static constexpr double kLoadSeconds = 1.5;
     static constexpr double kClipSeconds = 5;
     /// The banner's height, as a share of the picture's height.
     static constexpr float kBannerShare = 0.021f;
 
     HouseAdverts();
-    ~HouseAdverts();
+    ~HouseAdverts() override;
+
+    void SetLookup(Lookup lookup) override { words_ = std::move(lookup); }
+    /// The words of a key in the player's language; the key itself until the game has said how.
+    std::string Words(const std::string& key) const { return words_ ? words_(key) : key; }
 
     platform::BannerNetwork& Banners();
     platform::InterstitialNetwork& Interstitials();
@@ -80,10 +83,9 @@ private:
     Overlay overlay_;
     int nextArtwork_ = 0;
     bool topBanner_ = false, bottomBanner_ = false;
-    // Kept from frame to frame, so that a frame with a banner allocates nothing.
+    Lookup words_;
     std::vector<DrawVertex> vertices_;
     std::vector<uint32_t> indices_;
-    std::vector<Words> words_;
 
     std::unique_ptr<Banner> banner_;
     std::unique_ptr<Pop> pop_;

@@ -12,7 +12,8 @@ namespace host {
 
 namespace {
 constexpr int kMargin = 2;  // pixels of clear edge, so that scaled letters end softly
-}
+constexpr const char* kFallbackFamily = "Noto Sans CJK JP";
+}  // namespace
 
 HouseLettering::HouseLettering() {
     if (FT_Init_FreeType(&library_) != 0) {
@@ -27,12 +28,26 @@ HouseLettering::HouseLettering() {
     if (face && FT_New_Face(library_, face->file.c_str(), face->index, &face_) != 0) {
         face_ = nullptr;
     }
+    const auto cjk = platform::FindSystemFace(faces, kFallbackFamily, "Bold");
+    if (cjk && FT_New_Face(library_, cjk->file.c_str(), cjk->index, &fallback_) != 0) {
+        fallback_ = nullptr;
+    }
+}
+
+FT_FaceRec_* HouseLettering::FaceFor(char32_t letter) const {
+    if (fallback_ != nullptr && FT_Get_Char_Index(face_, letter) == 0 &&
+        FT_Get_Char_Index(fallback_, letter) != 0) {
+        return fallback_;
+    }
+    return face_;
 }
 
 HouseLettering::~HouseLettering() {
     kept_.clear();
-    if (face_ != nullptr) {
-        FT_Done_Face(face_);
+    for (FT_FaceRec_* face : {face_, fallback_}) {
+        if (face != nullptr) {
+            FT_Done_Face(face);
+        }
     }
     if (library_ != nullptr) {
         FT_Done_FreeType(library_);
@@ -49,14 +64,20 @@ platform::Texture* HouseLettering::Text(const std::string& text, int pixels) {
     if (kept_.size() >= kKept) {
         kept_.clear();  // a resized window asks for new sizes; the old ones are not drawn again
     }
-    FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixels));
     const std::u32string letters = platform::Utf8Decode(text);
-    const int ascent = static_cast<int>(face_->size->metrics.ascender >> 6);
-    const int descent = static_cast<int>(-(face_->size->metrics.descender >> 6));
+    int ascent = 0, descent = 0;
+    for (FT_FaceRec_* face : {face_, fallback_}) {
+        if (face != nullptr) {
+            FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels));
+        }
+    }
     int width = 0;
     for (char32_t c : letters) {
-        if (FT_Load_Char(face_, c, FT_LOAD_DEFAULT) == 0) {
-            width += static_cast<int>(face_->glyph->advance.x >> 6);
+        FT_FaceRec_* face = FaceFor(c);
+        ascent = std::max(ascent, static_cast<int>(face->size->metrics.ascender >> 6));
+        descent = std::max(descent, static_cast<int>(-(face->size->metrics.descender >> 6)));
+        if (FT_Load_Char(face, c, FT_LOAD_DEFAULT) == 0) {
+            width += static_cast<int>(face->glyph->advance.x >> 6);
         }
     }
     platform::Image image;
@@ -66,10 +87,11 @@ platform::Texture* HouseLettering::Text(const std::string& text, int pixels) {
     image.premultiplied = true;
     int pen = kMargin;
     for (char32_t c : letters) {
-        if (FT_Load_Char(face_, c, FT_LOAD_RENDER) != 0) {
+        FT_FaceRec_* face = FaceFor(c);
+        if (FT_Load_Char(face, c, FT_LOAD_RENDER) != 0) {
             continue;
         }
-        const FT_GlyphSlot g = face_->glyph;
+        const FT_GlyphSlot g = face->glyph;
         const FT_Bitmap& b = g->bitmap;
         for (unsigned row = 0; row < b.rows; ++row) {
             for (unsigned col = 0; col < b.width; ++col) {

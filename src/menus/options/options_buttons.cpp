@@ -66,6 +66,9 @@ void OptionsMenuLanguageButton::OnRelease() {
 
 void OptionsMenuIntroButton::OnRelease() {
     ButtonInSound();
+    if (auto* options = optionsMenu.Get()) {
+        options->Hide();
+    }
     if (auto* game = shell::Game::Shared()) {
         game->ShowIntroFromOptions();
     }

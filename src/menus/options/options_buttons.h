@@ -42,9 +42,13 @@ public:
     void OnRelease() override;
 };
 
+/// Replays the intro. The options close first, so that the replay ends on the main menu and the
+/// back key during it presses nothing hidden.
 class OptionsMenuIntroButton : public shell::ButtonDelegate {
     KEL_COMPONENT(OptionsMenuIntroButton)
 public:
+    platform::Handle<OptionsMenu> optionsMenu;
+
     void OnRelease() override;
 };
 

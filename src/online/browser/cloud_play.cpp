@@ -43,15 +43,6 @@ float FixedStep() {
     return platform::Time().fixedDeltaTime;
 }
 
-/// The music of a level by its highest soap colour: a chapter's for the five colours, else the
-/// current track.
-animation::Music MusicFor(int color) {
-    if (color >= 0 && color < CloudLevelElement::kNumColors) {
-        return static_cast<animation::Music>(static_cast<int>(animation::Music::Chapter1) + color);
-    }
-    return animation::Music::NumMusic;
-}
-
 }  // namespace
 
 void SetButtonsEnabled(platform::SceneObject* root, bool enabled) {
@@ -64,6 +55,13 @@ void SetButtonsEnabled(platform::SceneObject* root, bool enabled) {
 }
 
 // --- The card ---
+
+animation::Music CloudLevelElement::MusicFor(int color) {
+    if (color >= 0 && color < kNumColors) {
+        return static_cast<animation::Music>(static_cast<int>(animation::Music::Chapter1) + color);
+    }
+    return animation::Music::NumMusic;
+}
 
 void CloudLevelElement::Init(const ListedLevel& level, int /*idx*/) {
     properties = {{"MapName", level.levelName},

@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "animation/doors/music.h"
 #include "animation/fade/fade_script.h"
 #include "animation/player/symbol_instance.h"
 #include "menus/level_select/scroller_area.h"
@@ -63,6 +64,10 @@ public:
     std::vector<std::pair<std::string, std::string>> properties;
     /// The start request has answered.
     bool cloudLevelDownloaded = false;
+
+    /// The music of a level by its highest soap colour: a chapter's for the five colours, else
+    /// the current track.
+    static animation::Music MusicFor(int color);
 
     void Init(const ListedLevel& level, int idx);
     void ShowImage(const puzzle::LevelDocument& level);

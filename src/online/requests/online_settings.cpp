@@ -13,7 +13,7 @@ std::string_view Trim(std::string_view text) {
 
 }  // namespace
 
-void OnlineSettings::Configure(std::string_view settings, const std::string& serverFromCommandLine) {
+std::string OnlineSettings::Value(std::string_view settings, std::string_view key) {
     while (!settings.empty()) {
         const size_t end = settings.find('\n');
         const std::string_view line = settings.substr(0, end);
@@ -22,13 +22,19 @@ void OnlineSettings::Configure(std::string_view settings, const std::string& ser
         if (line.starts_with('#') || colon == std::string_view::npos) {
             continue;
         }
-        const std::string_view key = Trim(line.substr(0, colon));
-        const std::string_view value = Trim(line.substr(colon + 1));
-        if (key == "server" && !value.empty()) {
-            URL = value;
-        } else if (key == "linkHost" && !value.empty()) {
-            LinkHost = value;
+        if (Trim(line.substr(0, colon)) == key) {
+            return std::string(Trim(line.substr(colon + 1)));
         }
+    }
+    return {};
+}
+
+void OnlineSettings::Configure(std::string_view settings, const std::string& serverFromCommandLine) {
+    if (std::string server = Value(settings, "server"); !server.empty()) {
+        URL = server;
+    }
+    if (std::string host = Value(settings, "linkHost"); !host.empty()) {
+        LinkHost = host;
     }
     if (!serverFromCommandLine.empty()) {
         URL = serverFromCommandLine;

@@ -26,6 +26,8 @@ public:
     /// Takes `server` and `linkHost` from the settings' text (lines of "key: value"), then the
     /// server from the command line when one was given.
     static void Configure(std::string_view settings, const std::string& serverFromCommandLine);
+    /// The value of the first line "key: value" of the settings' text; empty without one.
+    static std::string Value(std::string_view settings, std::string_view key);
 };
 
 /// The identifier the game sends with every request: the platform's name and the version.

@@ -62,4 +62,13 @@ public:
     virtual void Show(const std::string& placement, std::function<void(Result)> callback) = 0;
 };
 
+/// The words of the adverts that the game makes itself (the desktop's house adverts): the host
+/// asks for them by key when it draws, and the game answers from its language table.
+class HouseAdvertWords {
+public:
+    using Lookup = std::function<std::string(const std::string& key)>;
+    virtual ~HouseAdvertWords() = default;
+    virtual void SetLookup(Lookup lookup) = 0;
+};
+
 }  // namespace platform

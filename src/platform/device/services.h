@@ -19,6 +19,7 @@ class BannerNetwork;
 class InterstitialNetwork;
 class VideoNetwork;
 class EngineAdverts;
+class HouseAdvertWords;
 class Graphics;
 class SceneLoader;
 
@@ -42,6 +43,7 @@ struct Services {
     InterstitialNetwork* interstitialNetwork = nullptr;
     VideoNetwork* videoNetwork = nullptr;
     EngineAdverts* engineAdverts = nullptr;
+    HouseAdvertWords* houseAdvertWords = nullptr;
     Graphics* graphics = nullptr;
     SceneLoader* scenes = nullptr;
 };

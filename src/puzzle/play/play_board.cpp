@@ -129,6 +129,11 @@ bool BuildFromLibrary(animation::FLALoader& loader, Playfield& board, PlayBoard&
         } else if (name == "teleportR") {
             piece(t.teleportR, [&] { o.Add<Teleport>(), o.Add<TeleportPresenter>(); });
         } else if (name == "spaceship") {
+            // Expanded, so that the take-off can show the soap's colour on its soap and dish.
+            if (auto* ship = o.Get<SymbolInstance>()) {
+                ship->open = true;
+                ship->CheckOpenClose();
+            }
             piece(t.spaceship, [&] { o.Add<SpaceShip>(); });
         } else if (name == "soapShadow" || name == "wallShadow" || name == "targetShadow" ||
                    name == "tpaperShadow" || name == "brushShadow" || name == "starShadow" ||

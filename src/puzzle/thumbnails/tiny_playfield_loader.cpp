@@ -27,6 +27,16 @@ void EnableDrawing(SceneObject& object, bool enabled) {
         player->SetEnabled(enabled);
     }
 }
+/// A figure parked by another thumbnail draws at that thumbnail's place in the draw order; here
+/// it takes the orders of this thumbnail's template, whose copy it is.
+void TakeOrders(SceneObject& figure, const SceneObject& templateObject) {
+    const auto from = templateObject.GetInChildren<SymbolInstance>(true);
+    const auto to = figure.GetInChildren<SymbolInstance>(true);
+    for (size_t i = 0; i < from.size() && i < to.size(); ++i) {
+        to[i]->renderOrder = from[i]->renderOrder;
+    }
+}
+
 }  // namespace
 
 TinyPlayfieldLoader::Parked& TinyPlayfieldLoader::Pool() {
@@ -58,6 +68,7 @@ SceneObject* TinyPlayfieldLoader::CreateObject(SceneObject& templateObject) {
     if (figure != nullptr) {
         figure->SetParent(layer != nullptr ? &layer->Object() : templateObject.Parent(), false);
         figure->SetActive(true);
+        TakeOrders(*figure, templateObject);
     } else if (layer != nullptr) {
         figure = layer->Duplicate(templateObject);
     } else {

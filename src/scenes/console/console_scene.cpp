@@ -12,6 +12,7 @@
 #include "scenes/console/console_parts.h"
 #include "scenes/console/focus_mark.h"
 #include "scenes/kit/controller_kit.h"
+#include "scenes/kit/online_kit.h"
 
 namespace scenes {
 
@@ -42,6 +43,17 @@ SceneObject* AddScreen(ConsoleParts& parts, const char* name) {
     return screen;
 }
 
+SceneKit::Player& Card(SceneKit& kit, SceneObject* parent, const char* name, const char* symbol) {
+    auto& card = kit.Expanded(parent, name, symbol, kScreenCentre);
+    card.Object().SetLocalScale({kCardScale, kCardScale, 1});
+    if (SceneObject* narrow = card.Object().Find("dim")) {
+        narrow->SetActive(false);
+    }
+    auto& dim = kit.Add(&card.Object(), "wideDim", "console_backdrop");
+    dim.Object().SetLocalScale({1 / kCardScale, 1 / kCardScale, 1});
+    return card;
+}
+
 void Chain(std::initializer_list<shell::ButtonScript*> buttons, bool ring) {
     shell::ButtonScript* first = nullptr;
     shell::ButtonScript* last = nullptr;
@@ -65,7 +77,7 @@ void Chain(std::initializer_list<shell::ButtonScript*> buttons, bool ring) {
 
 }  // namespace console
 
-std::string BuildConsole(platform::Scene& scene, const platform::LaunchOptions& /*options*/) {
+std::string BuildConsole(platform::Scene& scene, const platform::LaunchOptions& options) {
     using platform::SceneObject;
     const platform::Services& services = scene.GetServices();
     if (services.content == nullptr) {
@@ -118,6 +130,10 @@ std::string BuildConsole(platform::Scene& scene, const platform::LaunchOptions& 
     console::BuildLevelSelect(parts);
     platform::ReportLoadProgress(0.9f);
     console::BuildPlay(parts);
+    auto* play = game.playfield ? game.playfield->Get<shell::PlayScreen>() : nullptr;
+    AddOnlineServices(*controller, options, play);
+    console::BuildEditor(parts);
+    console::BuildEditorLevels(parts);
 
     for (SceneObject* root : stageObject->Children()) {
         if (root == markRoot) {

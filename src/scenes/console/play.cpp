@@ -26,28 +26,11 @@ namespace {
 
 using platform::SceneObject;
 
-/// The phone's cards are drawn smaller to fit the wide screen's height.
-constexpr float kCardScale = 0.8f;
-/// The phone's screen-sized pieces (hit areas, dimmers) and its screen centre, for its cards.
-constexpr glm::vec2 kPhoneScreenCentre{360, -568};
 constexpr int kMarkers = 5;
 constexpr glm::vec2 kSelectorAt{110, -650};
 constexpr float kMarkerStep = 64;
 constexpr glm::vec2 kPauseHintAt{1180, -676};
 constexpr glm::vec2 kHelpHintAt{1180, -620};
-
-/// A phone card on the wide screen, with a dimmer over the whole stage beneath it in place of
-/// its own narrow one.
-SceneKit::Player& Card(SceneKit& kit, SceneObject* parent, const char* name, const char* symbol) {
-    auto& card = kit.Expanded(parent, name, symbol, kScreenCentre);
-    card.Object().SetLocalScale({kCardScale, kCardScale, 1});
-    if (SceneObject* narrow = card.Object().Find("dim")) {
-        narrow->SetActive(false);
-    }
-    auto& dim = kit.Add(&card.Object(), "wideDim", "console_backdrop");
-    dim.Object().SetLocalScale({1 / kCardScale, 1 / kCardScale, 1});
-    return card;
-}
 
 menus::CampaignFinishScreen& BuildResult(ConsoleParts& parts, SceneObject* views,
                                          menus::GameFinishScreen& finish, animation::FadeScript* fade) {

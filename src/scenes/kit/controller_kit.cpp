@@ -4,11 +4,15 @@
 #include <string>
 
 #include "animation/stage/layer_sorter.h"
+#include "editor/store/editor_save.h"
+#include "editor/surface/editor.h"
+#include "platform/render/camera.h"
 #include "shell/audio/music_player.h"
 #include "shell/audio/sound_player.h"
 #include "shell/profile/player_profile.h"
 #include "shell/save/save_data.h"
 #include "shell/services/notifications.h"
+#include "shell/services/screenshot_utility.h"
 #include "shell/services/store_links.h"
 #include "shell/services/url_handler.h"
 
@@ -58,6 +62,20 @@ void AddControllerServices(platform::SceneObject& controller, animation::FLALoad
     controller.Add<shell::StoreLinks>();
     controller.Add<shell::Notifications>();
     controller.Add<shell::URLHandler>();
+}
+
+void AddEditorStore(platform::SceneObject& controller, editor::Editor& tool,
+                    platform::SceneObject& mainCamera) {
+    controller.Add<editor::EditorSave>().editor = &tool;
+    auto& pictures = controller.Add<shell::ScreenshotUtility>();
+    auto* captureObject = platform::SceneObject::Create("Screenshot Camera", &controller);
+    auto& capture = captureObject->Add<platform::Camera>();
+    if (const auto* main = mainCamera.Get<platform::Camera>()) {
+        capture.orthographicSize = main->orthographicSize;
+        capture.background = main->background;
+    }
+    captureObject->SetActive(false);
+    pictures.screenshotCamerea = &capture;
 }
 
 int AssignScreenOrders(platform::SceneObject& root, int start) {

@@ -4,6 +4,10 @@
 #include "platform/device/files.h"
 #include "platform/scene/scene_object.h"
 
+namespace editor {
+class Editor;
+}
+
 namespace scenes {
 
 /// What both editions put on the main controller's object before the controller itself: the
@@ -11,6 +15,12 @@ namespace scenes {
 /// the store links, the reminders and the deep links.
 void AddControllerServices(platform::SceneObject& controller, animation::FLALoader& loader,
                            const platform::Content& content);
+
+/// What both editions' editors put on the main controller's object: the store of own levels,
+/// which reaches the editor board through `tool`, and the level pictures with their camera, a
+/// copy of the main camera's view.
+void AddEditorStore(platform::SceneObject& controller, editor::Editor& tool,
+                    platform::SceneObject& mainCamera);
 
 /// Hands out the sorting orders of a screen's players from `start` downward, the first in the
 /// hierarchy on top, skipping its cover and its board, which keep orders of their own. Returns the

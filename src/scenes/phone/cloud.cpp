@@ -5,15 +5,10 @@
 #include "menus/finish/game_finish_screen.h"
 #include "menus/main_menu/main_menu_buttons.h"
 #include "online/browser/cloud_play.h"
-#include "online/download/cloud_level_download.h"
 #include "online/finish/cloud_finish_screen.h"
-#include "online/history/cloud_my_levels.h"
-#include "online/requests/request_manager.h"
-#include "online/requests/server_requests_link.h"
-#include "platform/device/files.h"
-#include "platform/device/services.h"
 #include "platform/scene/scene.h"
 #include "puzzle/thumbnails/tiny_playfield_loader.h"
+#include "scenes/kit/online_kit.h"
 #include "scenes/phone/phone_parts.h"
 
 namespace scenes::phone {
@@ -102,21 +97,9 @@ void BuildCloudResult(PhoneParts& parts) {
 
 void BuildCloud(PhoneParts& parts, const platform::LaunchOptions& options) {
     SceneKit& kit = parts.kit;
-    const platform::Services& services = platform::Device();
-    std::string settings;
-    if (auto bytes = services.content != nullptr ? services.content->Read("settings.yaml") : std::nullopt) {
-        settings.assign(bytes->begin(), bytes->end());
-    }
-    online::OnlineSettings::Configure(settings, options.serverUrl);
-
-    SceneObject* controller = parts.controllerObject;
-    controller->Add<online::RequestManager>();
-    auto& requests = controller->Add<online::ServerRequestsLink>();
-    controller->Add<online::CloudMyLevels>();
-    auto& download = controller->Add<online::CloudLevelDownload>();
     SceneObject* play = parts.game->playfield.Get();
     shell::PlayScreen* playfield = play != nullptr ? play->Get<shell::PlayScreen>() : nullptr;
-    download.playfield = playfield;
+    online::ServerRequestsLink& requests = AddOnlineServices(*parts.controllerObject, options, playfield);
 
     // Topmost first: the buttons and the title over the list, the list over the water.
     SceneObject* screen = AddScreen(parts, "cloud");

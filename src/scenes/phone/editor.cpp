@@ -19,6 +19,7 @@
 #include "puzzle/play/play_board.h"
 #include "puzzle/play/play_screen_link.h"
 #include "puzzle/play/playfield.h"
+#include "scenes/kit/controller_kit.h"
 #include "scenes/phone/phone_parts.h"
 #include "shell/services/screenshot_utility.h"
 
@@ -296,18 +297,7 @@ void BuildEditor(PhoneParts& parts) {
 
     BuildTestPlay(parts);
 
-    // The controller's parts: the store of own levels and the level pictures.
-    auto& levels = parts.controllerObject->Add<editor::EditorSave>();
-    levels.editor = &tool;
-    auto& pictures = parts.controllerObject->Add<shell::ScreenshotUtility>();
-    auto* captureObject = SceneObject::Create("Screenshot Camera", parts.controllerObject);
-    auto& capture = captureObject->Add<platform::Camera>();
-    if (const auto* main = parts.cameraObject->Get<platform::Camera>()) {
-        capture.orthographicSize = main->orthographicSize;
-        capture.background = main->background;
-    }
-    captureObject->SetActive(false);
-    pictures.screenshotCamerea = &capture;
+    AddEditorStore(*parts.controllerObject, tool, *parts.cameraObject);
 }
 
 void BuildEditorTutorial(PhoneParts& parts) {

@@ -68,7 +68,9 @@ menus::LevelSelectPopup& BuildPopups(PhoneParts& parts, SceneObject* screen) {
     if (auto* close =
             kit.PartButton<menus::MainMenuUnkockChapterCloseButton>(unlockRoot, "button_close.xml")) {
         close->mainMenuUnlockChapterPopup = &unlock;
+        unlock.backKey = close->Get<shell::ButtonScript>();
     }
+    kit.Blocker(unlockRoot, -kScreenCentre);
     popups.unlockChapter = &unlock;
     unlockRoot->SetActive(false);
 
@@ -84,7 +86,9 @@ menus::LevelSelectPopup& BuildPopups(PhoneParts& parts, SceneObject* screen) {
                 owner->CloseAdUnlock();
             }
         });
+        skip.backKey = close;
     }
+    kit.Blocker(skipRoot, -kScreenCentre);
     popups.levelSkip = &skip;
     skipRoot->SetActive(false);
     hostObject->SetActive(false);

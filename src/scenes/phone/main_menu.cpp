@@ -62,7 +62,9 @@ menus::OptionsMenu& BuildOptions(PhoneParts& parts, SceneObject* screen) {
             kit.PartButton<menus::OptionsMenuLanguageButton>(optionsRoot, "options_language_button.xml")) {
         b->optionsLanguageSelect = &language;
     }
-    kit.PartButton<menus::OptionsMenuIntroButton>(optionsRoot, "button_intro.xml");
+    if (auto* b = kit.PartButton<menus::OptionsMenuIntroButton>(optionsRoot, "button_intro.xml")) {
+        b->optionsMenu = &options;
+    }
     kit.PartButton<menus::OptionsMenuContactButton>(optionsRoot, "button_contact.xml");
     kit.PartButton<menus::OptionsResetEditorTutorialButton>(optionsRoot, "button_tutorial.xml");
     if (auto* b = kit.PartButton<menus::OptionsMenuResetButton>(optionsRoot, "button_reset.xml")) {

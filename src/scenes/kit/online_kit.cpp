@@ -1,0 +1,32 @@
+#include "scenes/kit/online_kit.h"
+
+#include "online/download/cloud_level_download.h"
+#include "online/history/cloud_my_levels.h"
+#include "online/requests/request_manager.h"
+#include "platform/device/files.h"
+#include "platform/device/services.h"
+#include "platform/scene/scene.h"
+
+namespace scenes {
+
+std::string SettingsText() {
+    const platform::Services& services = platform::Device();
+    std::string settings;
+    if (auto bytes = services.content != nullptr ? services.content->Read("settings.yaml") : std::nullopt) {
+        settings.assign(bytes->begin(), bytes->end());
+    }
+    return settings;
+}
+
+online::ServerRequestsLink& AddOnlineServices(platform::SceneObject& controller,
+                                              const platform::LaunchOptions& options,
+                                              shell::PlayScreen* playfield) {
+    online::OnlineSettings::Configure(SettingsText(), options.serverUrl);
+    controller.Add<online::RequestManager>();
+    auto& requests = controller.Add<online::ServerRequestsLink>();
+    controller.Add<online::CloudMyLevels>();
+    controller.Add<online::CloudLevelDownload>().playfield = playfield;
+    return requests;
+}
+
+}  // namespace scenes
