@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "console/controller/switch_kelvarin.h"
@@ -10,6 +11,7 @@
 #include "editor/store/editor_save.h"
 #include "editor/testplay/editor_finish_screen.h"
 #include "host/headless/headless_host.h"
+#include "online/requests/request_manager.h"
 #include "puzzle/board/position.h"
 #include "puzzle/level/level_document.h"
 #include "puzzle/pieces/brush.h"
@@ -34,6 +36,11 @@ protected:
     ConsoleEditorTest() : host(Options()) {
         host.device.systemLanguage = "English";
         error = scenes::BuildConsole(host.GetScene(), host.Launch());
+        // The level server's client, for the uploads, unless the scene brings its own.
+        if (auto* controller = host.GetScene().FindObject("Kelvarin");
+            controller != nullptr && controller->Get<online::RequestManager>() == nullptr) {
+            controller->Add<online::RequestManager>();
+        }
         host.GetScene().Wire();
         game = host.GetScene().FindObject("Kelvarin")->Get<SwitchKelvarin>();
     }
@@ -62,6 +69,12 @@ protected:
         host.input.Key(at + 1, arrow);
         host.input.KeyUpAt(at + 3, Key::RightAlt);
         Run(0.1f);
+    }
+    /// With KEL_PICTURES naming a folder, a picture of the screen there.
+    void Save(const std::string& name) {
+        if (const char* folder = std::getenv("KEL_PICTURES")) {
+            EXPECT_TRUE(host.SavePng(std::string(folder) + "/" + name + ".png")) << host.RendererError();
+        }
     }
     bool Shows(const platform::Handle<platform::SceneObject>& root) const {
         return root && root->ActiveSelf();
@@ -109,6 +122,23 @@ protected:
         for (int i = 0; i < column; ++i) {
             Stick(Key::Right);
         }
+    }
+
+    /// A soap at (3, 2), its target at (5, 2) and a dust bunny between, test-played onto the
+    /// proven card.
+    SwitchValidEditorFinishScreen* Prove() {
+        NewLevelAt({3, 2});
+        Press(Key::A);
+        Pick(1, 0);
+        Control().SetSelection({4, 2});
+        Press(Key::A);
+        Press(Key::Y, 1);
+        Press(Key::Down, 2);  // the soap stops where it cleans the dust
+        Press(Key::Down, 8);
+        auto* results = dynamic_cast<editor::EditorFinishScreen*>(PlayBoard().editorFinishScreen.Get());
+        return results != nullptr
+                   ? dynamic_cast<SwitchValidEditorFinishScreen*>(results->validLevelEndScreen.Get())
+                   : nullptr;
     }
 
     host::HeadlessHost host;
@@ -237,13 +267,7 @@ TEST_F(ConsoleEditorTest, ATestPlayEndsOnTheNotProvenThenTheProvenCardEachLeadin
     ASSERT_TRUE(Shows(game->editor));
     EXPECT_EQ(Focus(), &Control());
 
-    Pick(1, 0);  // a dust bunny on the way
-    Control().SetSelection({4, 2});
-    Press(Key::A);
-    Press(Key::Y, 1);
-    Press(Key::Down, 2);  // the soap stops where it cleans the dust
-    Press(Key::Down, 8);
-    auto* valid = dynamic_cast<SwitchValidEditorFinishScreen*>(results->validLevelEndScreen.Get());
+    auto* valid = Prove();
     ASSERT_TRUE(valid->Object().ActiveInHierarchy()) << "every dust cleaned: proven";
     EXPECT_EQ(Focus(), valid->backToEditorButton.Get());
     std::optional<platform::XmlDocument> saved =
@@ -252,6 +276,46 @@ TEST_F(ConsoleEditorTest, ATestPlayEndsOnTheNotProvenThenTheProvenCardEachLeadin
     EXPECT_FALSE(saved->Root().Children("steps").empty()) << "saved with its solution";
     Press(Key::A, 2);
     EXPECT_TRUE(Shows(game->editor));
+    EXPECT_EQ(Focus(), &Control());
+}
+
+TEST_F(ConsoleEditorTest, AnUploadAsksTheNameFirstThenItsCardLeadsOnlineOrBackToTheEditor) {
+    host.http.responder = [](const std::string& url, const platform::Http::Fields&) {
+        const std::string name = url.substr(url.rfind('/') + 1);
+        if (name == "Register") {
+            return host::RecordingHttp::Reply{200, R"(<r><user userID="u-1"/></r>)", ""};
+        }
+        if (name == "Upload") {
+            return host::RecordingHttp::Reply{200, R"(<r><result levelID="AB12cd"/></r>)", ""};
+        }
+        return host::RecordingHttp::Reply{200, "<r/>", ""};
+    };
+    auto* valid = Prove();
+    ASSERT_TRUE(valid->Object().ActiveInHierarchy());
+    Press(Key::Right);  // the upload button, beside the pencil
+    Press(Key::A, 1);
+    auto* results = dynamic_cast<editor::EditorFinishScreen*>(PlayBoard().editorFinishScreen.Get());
+    editor::NameYourselfPopup& name = *results->nameYourselfPopup.Get();
+    ASSERT_TRUE(name.Object().ActiveInHierarchy()) << "no public name yet";
+    ASSERT_NE(Focus(), nullptr);
+    EXPECT_TRUE(Focus()->Object().ActiveInHierarchy()) << "the name popup holds the focus";
+    Save("console-editor-name");
+    Press(Key::B, 1);
+    EXPECT_FALSE(name.Object().ActiveInHierarchy()) << "B closes it";
+    ASSERT_TRUE(valid->Object().ActiveInHierarchy()) << "onto the proven card again";
+    EXPECT_EQ(Focus(), valid->backToEditorButton.Get());
+    Press(Key::Right);
+    Press(Key::A, 1);
+    ASSERT_TRUE(name.Object().ActiveInHierarchy());
+    Press(Key::A, 2);  // its OK: the name goes, then the level
+    EXPECT_FALSE(name.Object().ActiveInHierarchy());
+    auto* share = game->playfield->GetInChildrenFirst<SwitchEditorSharePopup>(true);
+    ASSERT_TRUE(share->Object().ActiveInHierarchy()) << "uploaded";
+    EXPECT_EQ(Focus(), share->goToCloud.Get());
+    Save("console-editor-uploaded");
+    EXPECT_EQ(Store().GetLevelID(game->GetLoadedLevelData().LevelID()), "AB12cd");
+    Press(Key::B, 2);
+    EXPECT_TRUE(Shows(game->editor)) << "back to the editor";
     EXPECT_EQ(Focus(), &Control());
 }
 

@@ -13,28 +13,6 @@ source "$here/window_lib.sh"
 readonly kClip=6.5  # the rewarded clip's five seconds, its end reported, the reward counted
 data="$work/data"
 
-# The profile's attribute ("Lives"), or one of a level's or chapter's ("level=0_3 status"), as the
-# game stored it.
-profile() {
-  local doc
-  doc=$("$saved_document" "$data" campaign.xml) || return
-  if [ $# -eq 1 ]; then
-    grep -o "<saves [^>]*" <<<"$doc" | grep -o " $1=\"[^\"]*\"" | cut -d'"' -f2
-  else
-    grep -o "<file [^>]*${1%%=*}=\"${1#*=}\"[^>]*" <<<"$doc" | grep -o " $2=\"[^\"]*\"" | cut -d'"' -f2
-  fi
-}
-# Checks a stored value, giving the writer a few seconds to put it on disk.
-expect() {
-  local want=$1 got=""
-  shift
-  for _ in $(seq 10); do
-    got=$(profile "$@")
-    [ "$got" = "$want" ] && return
-    sleep 0.5
-  done
-  fail "$* is '$got', not '$want'"
-}
 # The colour's channels, "R G B", in decimal.
 channels() { printf '%d %d %d' "0x${1:1:2}" "0x${1:3:2}" "0x${1:5:2}"; }
 interstitials() { grep -c 'ShowEngineNetInterstitial True' "$work/out"; }

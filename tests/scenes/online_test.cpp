@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include "animation/text/text_instance.h"
 #include "online/browser/cloud_play.h"
 #include "online/history/cloud_my_levels.h"
 #include "online/requests/request_manager.h"
@@ -74,6 +75,27 @@ TEST(PhoneOnline, TheCloudButtonOpensTheBrowserAndACardPlaysItsLevel) {
     ASSERT_TRUE(phone.Tap("button_back"));
     phone.Run(3);
     EXPECT_TRUE(phone.Shows(phone.Game().mainMenu));
+}
+
+TEST(PhoneOnline, TheServersListsShowTitlesInThePlayersLanguage) {
+    Phone phone(750, 1334, "German");
+    ASSERT_EQ(phone.Error(), "");
+    const std::string list = "<list><s name=\"Inbox\">" + Level("AAAA111111", "Foam", 1) +
+                             "</s><s name=\"Top 10\">" + Level("BBBB222222", "Rinse", 3) +
+                             "</s><s name=\"Bath night\">" + Level("CCCC333333", "Tub", 0) + "</s></list>";
+    phone.Host().http.responder = [&](const std::string& url, const platform::Http::Fields&) {
+        return url.ends_with("/GetList") ? Reply{200, list} : Reply{200, R"(<r><user userID="u1"/></r>)"};
+    };
+    phone.Run(2);
+    ASSERT_TRUE(phone.Tap("button_cloud"));
+    phone.Run(2);
+    std::vector<std::string> titles;
+    for (const auto& row : phone.Game().cloud->Get<online::CloudPlay>()->scroll->segments) {
+        auto* title = row->Get<online::CloudSegment>()->segmentNames[0]->Get<animation::Fla::TextInstance>();
+        titles.push_back(title->Text());
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"POSTEINGANG", "DIE BESTEN 10", "BATH NIGHT"}))
+        << "a name the table does not know shows as the server sent it";
 }
 
 TEST(PhoneOnline, ASharedLinkPlaysItsLevelAndAnUnknownOneChangesNothing) {

@@ -32,6 +32,11 @@ struct Phone : driver::GameDriver {
     }
     /// With KEL_PICTURES set, the picture now goes into that folder under the name.
     void Picture(const std::string& name);
+    /// Stores a level document (with its recorded solution) as a new own level, as the editor
+    /// saves a proven one; answers its file name, or nothing when the document does not read.
+    std::string AddOwnLevel(const std::string& document);
+    /// The editor's first-visit tutorial, as a player who has seen it.
+    void SkipEditorTutorial();
 };
 
 }  // namespace scenes::test

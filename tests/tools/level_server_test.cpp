@@ -451,6 +451,8 @@ TEST(LevelServerProgramTest, AnAcknowledgedUploadSurvivesAKill) {
     const Answer upload =
         Post(first.Port(), "Upload", {{"base64", Base64Encode(kLevel)}, {"levelName", "kept"}});
     first.End(SIGKILL);
+    ASSERT_TRUE(WIFSIGNALED(first.status) && WTERMSIG(first.status) == SIGKILL)
+        << "killed while it ran, with no chance to close the database";
     ASSERT_EQ(upload.status, 200);
     platform::XmlDocument doc;
     ASSERT_TRUE(doc.Parse(upload.body));

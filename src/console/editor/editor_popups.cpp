@@ -1,8 +1,8 @@
 #include "console/editor/editor_popups.h"
 
 #include "console/editor/editor_control.h"
+#include "console/editor/switch_editor.h"
 #include "editor/levels/name_field.h"
-#include "menus/common/sounds.h"
 #include "menus/finish/game_finish_screen.h"
 #include "shell/game/game.h"
 
@@ -30,12 +30,6 @@ void SwitchEditorAreYouSureBox::Hide() {
     Focus(switchEditorControlScript.Get());
 }
 
-void SwitchEditorAreYouSureBox::OnBack() {
-    menus::ButtonOutSound();
-    menus::PopupOutSound();
-    Hide();
-}
-
 // --- The test play's bar ---
 
 void SwitchEditorGUI::Show(bool /*showUploadButton*/) {
@@ -52,9 +46,8 @@ void SwitchEditorSharePopup::Show() {
         host->HideAll();
     }
     EditorSharePopup::Show();
-    if (shell::Game* game = shell::Game::Shared()) {
-        editor::NameField::Show(levelNameText.Get(), game->GetLoadedLevelData().LevelName());
-    }
+    // The name the store keeps: a level made new is loaded under a placeholder name.
+    editor::NameField::Show(levelNameText.Get(), SwitchEditor::ShownName());
     Focus(goToCloud.Get());
 }
 

@@ -22,9 +22,8 @@ public:
     platform::Handle<SwitchEditorControlScript> switchEditorControlScript;
 
     void Show();
+    /// Also what the back keys on its answers do, after their clicks.
     void Hide();
-    /// The back keys on the box: the clicks, then `Hide`.
-    void OnBack();
 };
 
 /// The test play's bar on the console: only its hints, no upload button.

@@ -63,12 +63,16 @@ PixelRect Letterbox(int drawableWidth, int drawableHeight, int pictureWidth, int
     return r;
 }
 
+// The notice's font units: a picture this many pixels wide draws one a pixel (wider ones more);
+// and the margin around its text, in pixels.
+constexpr float kNoticeWidthUnits = 300;
+constexpr float kNoticeMargin = 12;
+
 /// The notice drawn over the picture's bottom: dark ink panel, white text.
 void DrawNotice(GlRenderer& renderer, const std::string& text, const PixelRect& picture,
                 std::vector<DrawVertex>& vertices, std::vector<uint32_t>& indices) {
     vertices.clear();
     indices.clear();
-    const float scale = std::max(1.0f, picture.width / 300.0f);
     static char buffer[60000];
     // stb's font has ASCII only: any other character shows as a question mark.
     std::string copy;
@@ -82,7 +86,10 @@ void DrawNotice(GlRenderer& renderer, const std::string& text, const PixelRect& 
     }
     const int width = stb_easy_font_width(copy.data());
     const int height = stb_easy_font_height(copy.data());
-    const float panelWidth = width * scale + 24, panelHeight = height * scale + 20;
+    // Readable in a small window, and never wider than the picture: a long path shrinks to fit.
+    const float scale = std::min(std::max(1.0f, picture.width / kNoticeWidthUnits),
+                                 (picture.width - 2 * kNoticeMargin) / std::max(1, width));
+    const float panelWidth = width * scale + 2 * kNoticeMargin, panelHeight = height * scale + 20;
     const float left = std::max(0.0f, (picture.width - panelWidth) / 2), bottom = 24;
     auto quad = [&](float x0, float y0, float x1, float y1, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
         const uint32_t base = static_cast<uint32_t>(vertices.size());
@@ -99,7 +106,7 @@ void DrawNotice(GlRenderer& renderer, const std::string& text, const PixelRect& 
     const float* v = reinterpret_cast<const float*>(buffer);
     for (int q = 0; q < quads; ++q, v += 16) {
         // stb's vertices are x, y, z and a colour word, y growing downward from the text's top.
-        const float x0 = left + 12 + v[0] * scale, x1 = left + 12 + v[8] * scale;
+        const float x0 = left + kNoticeMargin + v[0] * scale, x1 = left + kNoticeMargin + v[8] * scale;
         const float y0 = bottom + panelHeight - 10 - v[1] * scale,
                     y1 = bottom + panelHeight - 10 - v[9] * scale;
         quad(x0, y1, x1, y0, 255, 255, 255, 255);

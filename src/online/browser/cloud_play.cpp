@@ -6,6 +6,7 @@
 #include "animation/doors/music.h"
 #include "animation/text/text_instance.h"
 #include "menus/common/sounds.h"
+#include "online/browser/segment_title.h"
 #include "online/history/cloud_my_levels.h"
 #include "online/requests/request_manager.h"
 #include "platform/render/renderer.h"
@@ -297,7 +298,7 @@ void CloudSegment::Init(const platform::XmlElement& segment) {
     prevIdx = 0;
     Object().SetActive(true);
     for (const auto& name : segmentNames) {
-        SetText(name.Get(), segment.AttributeOr("name", ""));
+        SetText(name.Get(), SegmentTitle(segment.AttributeOr("name", "")));
     }
     CloudLevelElement* model = elemReference.Get();
     if (levels.empty() && model != nullptr) {

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "console/controller/row_button.h"
 #include "console/controller/switch_kelvarin.h"
 #include "console/lists/level_tabs.h"
 #include "platform/scene/scene_object.h"
@@ -49,6 +50,17 @@ platform::SceneObject* AddScreen(ConsoleParts& parts, const char* name);
 /// A phone card on the wide screen, centred, with a dimmer over the whole stage beneath it in
 /// place of its own narrow one.
 SceneKit::Player& Card(SceneKit& kit, platform::SceneObject* parent, const char* name, const char* symbol);
+
+/// A part made a button of a row, whose left and right move the focus as up and down do, with
+/// the behaviour `D`; none (and a fault) when the part is missing.
+template <class D>
+D* RowButton(SceneKit& kit, platform::SceneObject* root, std::string_view name) {
+    if (platform::SceneObject* part = kit.Part(root, name);
+        part != nullptr && part->Get<shell::ButtonScript>() == nullptr) {
+        part->Add<::console::SwitchRowButton>();
+    }
+    return kit.PartButton<D>(root, name);
+}
 
 /// Links the buttons for the controller's up and down, in order; `ring` closes the chain.
 void Chain(std::initializer_list<shell::ButtonScript*> buttons, bool ring = true);

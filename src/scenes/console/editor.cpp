@@ -76,8 +76,8 @@ public:
     SceneObject* root = &card.Object();
     kit.OpenPart(root, "are_you_sure_card.xml");
     auto& box = root->Add<::console::SwitchEditorAreYouSureBox>();
-    auto* yes = kit.PartButton<menus::AreYouSureYes>(root, "button_yes.xml");
-    auto* no = kit.PartButton<menus::AreYouSureNo>(root, "button_no.xml");
+    auto* yes = RowButton<menus::AreYouSureYes>(kit, root, "button_yes.xml");
+    auto* no = RowButton<menus::AreYouSureNo>(kit, root, "button_no.xml");
     platform::Handle<::console::SwitchEditorAreYouSureBox> owner = &box;
     for (menus::AreYouSureAnswer* answer :
          {static_cast<menus::AreYouSureAnswer*>(yes), static_cast<menus::AreYouSureAnswer*>(no)}) {
@@ -107,7 +107,7 @@ Panel& BuildResult(SceneKit& kit, SceneObject* cards, const char* symbol, const 
     kit.OpenPart(root, card);
     auto& panel = root->Add<Panel>();
     panel.levelNameText = kit.Part(root, "editorResultName");
-    if (auto* back = kit.PartButton<menus::BackToEditorButton>(root, "console_button_back_editor.xml")) {
+    if (auto* back = RowButton<menus::BackToEditorButton>(kit, root, "console_button_back_editor.xml")) {
         back->fade = fade;
         panel.backButton = ScriptOf(back);
     }
@@ -143,10 +143,10 @@ void BuildTestPlay(ConsoleParts& parts, ::console::SwitchEditor& tool) {
     kit.OpenPart(&sharePlayer.Object(), "console_editor_share_card.xml");
     share.popup = &sharePlayer;
     share.levelNameText = kit.Part(&sharePlayer.Object(), "shareLevelName");
-    auto* toCloud = kit.PartButton<::console::SwitchEditorSharePopupGoToCloud>(&sharePlayer.Object(),
-                                                                               "console_button_cloud.xml");
+    auto* toCloud = RowButton<::console::SwitchEditorSharePopupGoToCloud>(kit, &sharePlayer.Object(),
+                                                                          "console_button_cloud.xml");
     auto* shareBack =
-        kit.PartButton<editor::EditorSharePopupBack>(&sharePlayer.Object(), "console_button_back_editor.xml");
+        RowButton<editor::EditorSharePopupBack>(kit, &sharePlayer.Object(), "console_button_back_editor.xml");
     if (toCloud != nullptr) {
         toCloud->editorSharePopup = &share;
     }
@@ -160,7 +160,7 @@ void BuildTestPlay(ConsoleParts& parts, ::console::SwitchEditor& tool) {
     auto& valid = BuildResult<::console::SwitchValidEditorFinishScreen>(
         kit, cards, "console_editor_result_valid", "console_editor_result_valid_card.xml", fade);
     valid.backToEditorButton = valid.backButton;
-    auto* upload = kit.PartButton<editor::UploadToCloud>(&valid.Object(), "console_button_upload.xml");
+    auto* upload = RowButton<editor::UploadToCloud>(kit, &valid.Object(), "console_button_upload.xml");
     if (upload != nullptr) {
         upload->editor = &tool;
         upload->editorFinishScreen = &finish;
@@ -170,7 +170,7 @@ void BuildTestPlay(ConsoleParts& parts, ::console::SwitchEditor& tool) {
     Chain({valid.backButton.Get(), ScriptOf(upload)});
     auto& invalid = BuildResult<::console::SwitchInvalidEditorFinishScreen>(
         kit, cards, "console_editor_result_invalid", "console_editor_result_invalid_card.xml", fade);
-    auto* retry = kit.PartButton<menus::RetryButtonScript>(&invalid.Object(), "console_button_retry.xml");
+    auto* retry = RowButton<menus::RetryButtonScript>(kit, &invalid.Object(), "console_button_retry.xml");
     invalid.retryButton = ScriptOf(retry);
     Chain({ScriptOf(retry), invalid.backButton.Get()});
     finish.validLevelEndScreen = &valid;
@@ -182,14 +182,23 @@ void BuildTestPlay(ConsoleParts& parts, ::console::SwitchEditor& tool) {
     kit.OpenPart(nameRoot, "name_yourself_card.xml");
     auto& name = nameRoot->Add<editor::NameYourselfPopup>();
     name.inputField = kit.Part(nameRoot, "nameText");
-    auto* ok = kit.PartButton<editor::NameYourselfOkButton>(nameRoot, "button_name_ok.xml");
-    auto* close = kit.PartButton<editor::NameYourselfBackButton>(nameRoot, "button_close.xml");
+    auto* ok = RowButton<editor::NameYourselfOkButton>(kit, nameRoot, "button_name_ok.xml");
+    auto* close = RowButton<editor::NameYourselfBackButton>(kit, nameRoot, "button_close.xml");
     if (ok != nullptr) {
         ok->nameYourselfPopup = &name;
     }
     if (close != nullptr) {
         close->editorFinishScreen = &finish;
         name.backButton = ScriptOf(close);
+    }
+    // B closes the popup from either of its buttons.
+    if (shell::ButtonScript* okButton = ScriptOf(ok)) {
+        platform::Handle<editor::NameYourselfBackButton> closer = close;
+        okButton->onBack.AddListener([closer] {
+            if (auto* c = closer.Get()) {
+                c->OnRelease();
+            }
+        });
     }
     for (shell::ButtonScript* b : {ScriptOf(ok), ScriptOf(close)}) {
         parts.focusMark->Mark(b);

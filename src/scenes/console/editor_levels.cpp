@@ -83,8 +83,8 @@ void BuildOwnTab(ConsoleParts& parts, LevelListsScreen& screen) {
     kit.OpenPart(deleteRoot, "editorlevels_delete_card.xml");
     auto& popup = deleteRoot->Add<::console::SwitchLevelListDeleteConfirmPopup>();
     popup.switchEditorLevelListControlScript = &control;
-    auto* yes = kit.PartButton<::console::SwitchLevelListDeleteConfirmPopupYes>(deleteRoot, "button_yes.xml");
-    auto* no = kit.PartButton<::console::SwitchLevelListDeleteConfirmPopopNo>(deleteRoot, "button_no.xml");
+    auto* yes = RowButton<::console::SwitchLevelListDeleteConfirmPopupYes>(kit, deleteRoot, "button_yes.xml");
+    auto* no = RowButton<::console::SwitchLevelListDeleteConfirmPopopNo>(kit, deleteRoot, "button_no.xml");
     for (auto* answer : {static_cast<shell::ButtonDelegate*>(yes), static_cast<shell::ButtonDelegate*>(no)}) {
         parts.focusMark->Mark(ScriptOf(answer));
     }
