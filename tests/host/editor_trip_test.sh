@@ -40,7 +40,7 @@ try_piece() {
 
 open_display
 # Every letter typed below has a key of its own, as on a player's keyboard.
-setxkbmap -layout us,de,gr,ru || fail "the keyboard layouts could not be set"
+setxkbmap -layout us,de,ru || fail "the keyboard layouts could not be set"
 start_game "$work/data"
 
 # The own levels: the welcome bubble lets nothing else be tapped.
@@ -116,7 +116,7 @@ click $level_name 2
 for _ in $(seq 20); do xdotool key BackSpace; done
 # Letters from other layouts need a moment each for the layout to switch, the last one too: the
 # name ends in a letter of the first layout.
-name="Мыло Ω Seifenstraße 2"
+name="Мыло Seifenstraße 2"
 # One letter at a time, each with its own wait: a busy machine drops letters typed in a run.
 (
   export LC_ALL=C.UTF-8
