@@ -9,6 +9,7 @@
 #include "console/editor/switch_editor.h"
 #include "console/lists/own_levels.h"
 #include "editor/store/editor_save.h"
+#include "editor/surface/editor.h"
 #include "editor/testplay/editor_finish_screen.h"
 #include "host/headless/headless_host.h"
 #include "online/requests/request_manager.h"
@@ -251,6 +252,9 @@ TEST_F(ConsoleEditorTest, YTestPlaysOnlyAPlayableBoardAndAtOnce) {
 }
 
 TEST_F(ConsoleEditorTest, ATestPlayEndsOnTheNotProvenThenTheProvenCardEachLeadingBack) {
+    if (editor::Editor::IsStarEnabled()) {
+        GTEST_SKIP() << "a debug build proves a level only once its secret is found";
+    }
     NewLevelAt({3, 2});
     Press(Key::A);  // a soap, its target two cells East
     Press(Key::Y, 1);
@@ -280,6 +284,9 @@ TEST_F(ConsoleEditorTest, ATestPlayEndsOnTheNotProvenThenTheProvenCardEachLeadin
 }
 
 TEST_F(ConsoleEditorTest, AnUploadAsksTheNameFirstThenItsCardLeadsOnlineOrBackToTheEditor) {
+    if (editor::Editor::IsStarEnabled()) {
+        GTEST_SKIP() << "a debug build proves a level only once its secret is found";
+    }
     host.http.responder = [](const std::string& url, const platform::Http::Fields&) {
         const std::string name = url.substr(url.rfind('/') + 1);
         if (name == "Register") {

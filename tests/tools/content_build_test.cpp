@@ -217,7 +217,8 @@ TEST_F(ContentBuild, PacksEachSymbolFilesPicturesOnPagesOfTheirOwn) {
     Put("symbols/board.yaml", "symbols:\n  board:\n    place: [{bitmap: board_only}, {bitmap: both}]\n");
     EXPECT_EQ(Run().pages, 3);
     std::map<std::string, std::string> pageOf;
-    for (auto atlas : Library().child("library").children("atlas")) {
+    auto doc = Library();  // the document lives while its nodes are read
+    for (auto atlas : doc.child("library").children("atlas")) {
         for (auto sprite : atlas.children("sprite")) {
             pageOf[sprite.attribute("name").value()] = atlas.attribute("file").value();
         }
