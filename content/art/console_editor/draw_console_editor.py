@@ -5,13 +5,12 @@ tile and board cursors and the panel of the editor's piece grid. It borrows the 
 helpers (and so redraws their pictures, unchanged).
 
 Run it after changing a shape here: python3 content/art/console_editor/draw_console_editor.py."""
-import importlib.util
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("draw_console", os.path.join(HERE, "..", "console", "draw_console.py"))
-base = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(base)
+sys.path.insert(0, os.path.join(HERE, "..", "console"))
+import draw_console as base  # noqa: E402  (the console's drawing helpers)
 base.OUT = HERE
 svg, tiles, panel = base.svg, base.tiles, base.panel
 

@@ -4,13 +4,12 @@ online level's tile, with a tray for the board's picture, a column for the count
 the name and the creator. It borrows the console's drawing helpers.
 
 Run it after changing a shape here: python3 content/art/console_online/draw_console_online.py."""
-import importlib.util
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("draw_console", os.path.join(HERE, "..", "console", "draw_console.py"))
-base = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(base)
+sys.path.insert(0, os.path.join(HERE, "..", "console"))
+import draw_console as base  # noqa: E402  (the console's drawing helpers)
 base.OUT = HERE
 svg = base.svg
 
