@@ -3,59 +3,29 @@
 # game runs in a real window: the menu music plays, fades out and back in across a screen change,
 # the interface sounds land on their moments, nothing clips, and with music and sounds switched
 # off in the options all is silent. Usage: audio_capture_test.sh PATH/TO/kelvarin
-set -u
 game=$1
-work=$(mktemp -d)
-xvfb=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+here=$(cd "$(dirname "$0")" && pwd)
+export SDL_AUDIODRIVER=disk
+source "$here/window_lib.sh"
+export SDL_DISKAUDIOFILE="$work/audio.raw"
 
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1200x1600x24 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")" LANG=en_US.UTF-8 LC_ALL=
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw"
-
-"$game" --data-dir "$work/data" >"$work/out" 2>&1 &
-game_pid=$!
-for _ in $(seq 100); do
-  window=$(xdotool search --name '^Kelvarin$' 2>/dev/null | head -1)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { cat "$work/out"; fail "no window appeared"; }
-eval "$(xdotool getwindowgeometry --shell "$window")"
-started=$(date +%s.%N)
-mark() { awk -v s="$started" -v n="$(date +%s.%N)" 'BEGIN { printf "%.2f", n - s }'; }
-pixel() { awk -v sx="$1" -v sy="$2" -v x="$X" -v y="$Y" -v w="$WIDTH" -v h="$HEIGHT" \
-  'BEGIN { s = h / 1136; printf "%d %d", x + w / 2 + (sx - 360) * s, y + (sy + 1136) * s }'; }
-click() { xdotool mousemove $(pixel "$1" "$2") click 1; sleep "$3"; }
-shot() { [ -n "${KEL_SCREENSHOTS:-}" ] && import -window root "$KEL_SCREENSHOTS/$1.png"; true; }
-
+open_display
+KEL_BOOT_WAIT=0 start_game "$work/data"
 sleep 7                                   # boot, then the menu music
-menu_at=$(mark)
 click 620 -1060 1.5                       # the options
 click 160 -838 0.5                        # music off
 click 280 -838 0.5                        # sounds off
 shot switched-off
 click 622 -988 1.5                        # the options close
-silent_at=$(mark); sleep 2
+sleep 2
 click 360 -1000 0.5                       # a tap on the menu's bubbles: no pop is heard
-silent_end=$(mark)
 click 620 -1060 1.5                       # the options again: music and sounds on
 click 160 -838 0.5
 click 280 -838 0.5
 click 622 -988 4                          # the music fades in again
-play_at=$(mark); click 360 -600 6         # Play: the intro's music takes over
+click 360 -600 6                          # Play: the intro's music takes over
 shot intro
-kill -TERM "$game_pid"; wait "$game_pid"; game_pid=""
+stop_game
 
 python3 - "$work/audio.raw" <<'PY' || fail "the captured sound is wrong"
 import array, math, statistics, sys
