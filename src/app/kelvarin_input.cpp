@@ -133,8 +133,10 @@ void Kelvarin::HandOver(const glm::vec3& world) {
 }
 
 void Kelvarin::Release(const glm::vec3& position) {
-    // The owner stays until the next Tap.
-    if (ButtonScript* owner = lastHandledButton.Get()) {
+    // The owner stays until the next Tap. One whose screen went away under the finger (a link's
+    // level, an advert's end) is not released: its operation would start from a hidden screen.
+    if (ButtonScript* owner = lastHandledButton.Get();
+        owner != nullptr && owner->Object().ActiveInHierarchy()) {
         owner->Release(ToWorld(position));
     }
 }

@@ -133,6 +133,13 @@ TEST_F(PlayerTest, EditsReachEveryPlayerOfASharedSymbolUntilMadeLocal) {
     EXPECT_EQ(textOf(first), "three");
     EXPECT_EQ(textOf(second), "two");
     EXPECT_EQ(label->layers[0].frames[0].objects[0].text, "two");
+
+    // A duplicate of a player made local edits a copy of its own once it makes one.
+    auto* copy = first.Object().Duplicate()->Get<Fla::SymbolInstance>();
+    copy->MakeLocal();
+    copy->SetText("caption", "four");
+    EXPECT_EQ(textOf(*copy), "four");
+    EXPECT_EQ(textOf(first), "three");
 }
 
 // ---- Mesh building

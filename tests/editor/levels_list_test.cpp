@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 
 #include "animation/text/text_instance.h"
 #include "animation/tree/layer.h"
@@ -159,7 +160,9 @@ TEST(LevelsListTest, TwoHundredLevelsOpenAtOnceAndScrollToBothEnds) {
     const auto took = std::chrono::steady_clock::now() - started;
     EXPECT_EQ(s.list->LevelCount(), 200);
     // A frame of a 60 Hz screen, with room for a slow machine under the sanitizers.
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 250);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(took).count();
+    EXPECT_LT(ms, 250);
+    std::printf("200 own levels refreshed and a frame run in %lld ms\n", static_cast<long long>(ms));
 
     // Flinging up again and again brings the last row into view, and no further.
     auto fling = [&](float dy) {

@@ -174,6 +174,21 @@ TEST(EditorTest, ThousandsOfRandomGesturesKeepTheDocumentTrueAndTheProofSound) {
     std::mt19937 random(20261229);
     auto cell = [&] { return Position(static_cast<int>(random() % 7), static_cast<int>(random() % 9)); };
     int proofsChecked = 0;
+    int storedProofs = 0;
+    const std::string kFile = "EditorLevels000000.xml";
+    // Stored as the keep-your-changes box stores it: the list shows the level as proven exactly
+    // when the stored document has its steps.
+    auto storeAndCheck = [&](int gesture) {
+        s.editorSave->SaveEditorLevelLevel(nullptr);
+        const std::optional<platform::XmlDocument> xml = s.store->LoadXml(kFile);
+        ASSERT_TRUE(xml);
+        auto stored = puzzle::LevelDocument::Parse(xml->ToString());
+        ASSERT_TRUE(stored) << stored.error;
+        if (stored.document->solution && !stored.document->solution->steps.empty()) {
+            ASSERT_TRUE(SolvedByItsRecord(*stored.document)) << "gesture " << gesture;
+            ++storedProofs;
+        }
+    };
     constexpr int kGestures = 2500;
     for (int i = 0; i < kGestures; ++i) {
         switch (random() % 6) {
@@ -191,10 +206,18 @@ TEST(EditorTest, ThousandsOfRandomGesturesKeepTheDocumentTrueAndTheProofSound) {
                 s.Hold(cell(), random() % 2 == 0 ? 0.6f : 1.6f);
                 break;
             case 5:
-                if (random() % 10 == 0) {
-                    s.Open(test::ProvenLevel());
-                } else {
-                    s.TapCell(cell());
+                switch (random() % 10) {
+                    case 0:
+                        s.Open(test::ProvenLevel());
+                        if (random() % 2 == 0) {
+                            storeAndCheck(i);
+                        }
+                        break;
+                    case 1:
+                        storeAndCheck(i);
+                        break;
+                    default:
+                        s.TapCell(cell());
                 }
                 break;
         }
@@ -216,6 +239,9 @@ TEST(EditorTest, ThousandsOfRandomGesturesKeepTheDocumentTrueAndTheProofSound) {
         }
     }
     EXPECT_GT(proofsChecked, 20);
+    EXPECT_GT(storedProofs, 0);
+    std::printf("%d gestures: %d proofs handed to a test play, %d stored, each solved by its record\n",
+                kGestures, proofsChecked, storedProofs);
 }
 
 }  // namespace

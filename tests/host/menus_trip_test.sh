@@ -23,6 +23,14 @@ is() {
     pink) [ "$r" -gt 200 ] && [ "$b" -gt 150 ] && [ "$g" -lt 180 ] ;;
   esac
 }
+# The same, waiting up to ten seconds for it: screens and popups take their time on a busy machine.
+until_is() {
+  for _ in $(seq 40); do
+    is "$@" && return 0
+    sleep 0.25
+  done
+  return 1
+}
 back() { xdotool key Escape; sleep "${1:-2}"; }
 # Stage points: the options' close button, the chapter lock, the unlock popup's title ribbon.
 close_x="600 -987"
@@ -54,22 +62,22 @@ wait_log "analytics: LevelStart" 2
 shot level-2-card
 back 3                    # the back key leaves the level for the level select
 shot level-select
-is yellow 280 -690 || fail "the back key did not lead to the level select with 1-2 next"
+until_is yellow 280 -690 || fail "the back key did not lead to the level select with 1-2 next"
 
 # A fling to the second chapter, its lock and popup.
 swipe 600 -500 150 -500
 sleep 1.5
 shot chapter-2
-is yellow $lock || fail "the fling did not show the locked second chapter"
+until_is yellow $lock || fail "the fling did not show the locked second chapter"
 click $lock 2
 shot unlock-popup
 click 87 -80 2            # the level select's back button, under the popup
 is pink 250 -880 || fail "a tap under the open-a-chapter popup went through"
 back                      # the back key closes the popup...
-is yellow $lock || fail "the back key did not close the open-a-chapter popup"
+until_is yellow $lock || fail "the back key did not close the open-a-chapter popup"
 back 3                    # ...and then leaves the level select
 shot menu-again
-is yellow 500 -590 || fail "the back key did not lead from the level select to the main menu"
+until_is yellow 500 -590 || fail "the back key did not lead from the level select to the main menu"
 
 # Every option.
 click 620 -1060 2
@@ -98,12 +106,12 @@ click $close_x 2          # the options' close button, under the question
 shot reset-question
 is pink 180 -822 || fail "a tap under the reset question went through"
 back                      # the back key answers no
-is red $close_x || fail "the back key closed more than the reset question"
+until_is red $close_x || fail "the back key closed more than the reset question"
 click 360 -304 2
 click 228 -374 3          # yes: the campaign starts over
 expect NextPlayable "level=0_0" status
 shot after-reset
 back                      # and the back key closes the options
-is yellow 500 -590 || fail "the back key did not close the options"
+until_is yellow 500 -590 || fail "the back key did not close the options"
 stop_game
 echo "ok"

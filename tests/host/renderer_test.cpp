@@ -192,6 +192,50 @@ TEST_F(Picture, TexturesUploadOnceWithMipmapsAndAgainWhenChanged) {
     EXPECT_PIXEL(image, 50, 50, 0, 255, 0);
 }
 
+// The device holds what was drawn lately, and past its budget lets the longest unseen go; a texture
+// that went loads and uploads again when it is next drawn.
+TEST_F(Picture, TexturesLongUnseenGoWhenTheDeviceIsFullAndComeBackWhenDrawn) {
+    constexpr int kSide = 2048;  // 16 MB a texture: four are over the budget, three are not
+    static_assert(3 * size_t(kSide) * kSide * 4 <= GlRenderer::kDeviceBudget &&
+                  4 * size_t(kSide) * kSide * 4 > GlRenderer::kDeviceBudget);
+    GlRenderer& renderer = *host.Renderer();
+    std::vector<int> loads(4, 0);
+    std::vector<std::shared_ptr<platform::Texture>> textures;
+    for (int i = 0; i < 4; ++i) {
+        textures.push_back(std::make_shared<platform::Texture>(
+            "page" + std::to_string(i), kSide, kSide,
+            [&loads, i](platform::Image& out) {
+                ++loads[i];
+                out =
+                    platform::Image{kSide, kSide, std::vector<uint8_t>(size_t(kSide) * kSide * 4, 255), true};
+                return true;
+            },
+            false));
+    }
+    const PixelRect rect{0, 0, 100, 100};
+    const std::vector<DrawVertex> quad = {{0, 0, 0, 0, 255, 255, 255, 255},
+                                          {100, 0, 1, 0, 255, 255, 255, 255},
+                                          {100, 100, 1, 1, 255, 255, 255, 255}};
+    const std::vector<uint32_t> triangle = {0, 1, 2};
+    for (auto& texture : textures) {
+        renderer.DrawPixels(quad, triangle, rect, texture.get());
+        renderer.Trim();
+    }
+    for (auto& texture : textures) {
+        EXPECT_NE(texture->deviceId, 0u) << "drawn a moment ago: " << texture->Name();
+    }
+    for (int frame = 0; frame < GlRenderer::kKeptFrames + 4; ++frame) {
+        renderer.Trim();
+    }
+    EXPECT_EQ(textures[0]->deviceId, 0u);  // drawn first, so unseen longest
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_NE(textures[i]->deviceId, 0u) << "within the budget: " << textures[i]->Name();
+    }
+    renderer.DrawPixels(quad, triangle, rect, textures[0].get());
+    EXPECT_NE(textures[0]->deviceId, 0u);
+    EXPECT_EQ(loads, (std::vector<int>{2, 1, 1, 1}));
+}
+
 TEST_F(Picture, ASteadyFrameAllocatesNothing) {
     AddCamera();
     auto a = WhiteMaterial("a"), b = WhiteMaterial("b");

@@ -9,6 +9,9 @@
 #   start_server DB                 a level server on loopback (sets server_pid and server_url)
 #   click SX SY [WAIT]              a mouse click at a stage point, then WAIT seconds (1)
 #   drag CELL_X CELL_Y DX DY        a drag from a board cell's middle, a cell's length along DX, DY
+#   drag_path SX SY TX TY [...]     a slow drag through stage points, held still before the end
+#   hold SX SY SECONDS              the button held down that long at a stage point
+#   cell_x CELL_X, cell_y CELL_Y    the stage point of a board cell's middle
 #   drag_stage SX SY TX TY [N] [S]  a drag between stage points in N moves of S seconds each
 #   swipe SX SY EX EY               a quick drag between two stage points, then a second and a half
 #   colour_at SX SY                 the screen's colour there, as #RRGGBB
@@ -131,6 +134,30 @@ drag() {
   drag_stage "$sx" "$sy" "$(awk -v a="$sx" -v d="$3" 'BEGIN { print a + d * 90 }')" \
     "$(awk -v a="$sy" -v d="$4" 'BEGIN { print a + d * 90 }')"
   sleep 2.5
+}
+cell_x() { awk -v c="$1" 'BEGIN { print 95.85 + 88 * c }'; }
+cell_y() { awk -v r="$1" 'BEGIN { print -919 + 88 * r }'; }
+drag_path() {
+  local step
+  xdotool mousemove $(pixel "$1" "$2") mousedown 1
+  sleep 0.1
+  while [ $# -ge 4 ]; do
+    for step in $(seq 12); do
+      xdotool mousemove $(pixel "$(awk -v a="$1" -v b="$3" -v k=$step 'BEGIN { print a + (b - a) * k / 12 }')" \
+        "$(awk -v a="$2" -v b="$4" -v k=$step 'BEGIN { print a + (b - a) * k / 12 }')")
+      sleep 0.03
+    done
+    shift 2
+  done
+  sleep 0.3  # still, so that nothing flies on
+  xdotool mouseup 1
+  sleep 1.5
+}
+hold() {
+  xdotool mousemove $(pixel "$1" "$2") mousedown 1
+  sleep "$3"
+  xdotool mouseup 1
+  sleep 1.5
 }
 swipe() {
   drag_stage "$1" "$2" "$3" "$4"

@@ -11,6 +11,7 @@
 #include "platform/scene/scene.h"
 #include "puzzle/level/level_document.h"
 #include "puzzle/play/doors.h"
+#include "puzzle/play/level_tutorial.h"
 #include "puzzle/play/play_board.h"
 #include "puzzle/play/playfield.h"
 #include "shell/buttons/button_script.h"
@@ -78,6 +79,7 @@ public:
     bool prompt = false;
     int promptsClosed = 0;
     std::function<void()> onClose;
+    bool ShowCompleted() override { return false; }
     bool ClosePrompt() override {
         if (!prompt) {
             return false;
@@ -95,6 +97,53 @@ private:
         shownAt = platform::Scene::Current().Time().time;
         secret = s;
         dusts = static_cast<int>(d.size());
+    }
+};
+
+// The tutorial popup: which picture shows, its object active meanwhile; closing it starts a held
+// opening and tells the tutorial.
+class FakePopup final : public TutorialPopup {
+    KEL_COMPONENT(FakePopup)
+public:
+    std::string shown;
+    platform::Handle<Playfield> board;
+
+    /// A popup, hidden, that the board shows its pictures on.
+    static FakePopup& On(Playfield& playfield) {
+        auto& popup = platform::SceneObject::Create("popup")->Add<FakePopup>();
+        popup.board = &playfield;
+        playfield.tutorialPopup = &popup;
+        popup.Object().SetActive(false);
+        return popup;
+    }
+    void Close() {
+        Hide();
+        board->PlayStartAnim();
+        if (LevelTutorial* tutorial = LevelTutorial::Active()) {
+            tutorial->TutorialPopupClosed();
+        }
+    }
+    void Hide() override {
+        shown.clear();
+        Object().SetActive(false);
+    }
+    void Input() override { Close(); }
+    void ShowChapter1Level1() override { Show("1-1"); }
+    void ShowChapter1Level2A() override { Show("1-2 A"); }
+    void ShowChapter1Level2B() override { Show("1-2 B"); }
+    void ShowChapter1Level2C() override { Show("1-2 C"); }
+    void ShowChapter1Level4() override { Show("1-4"); }
+    void ShowChapter1Level5() override { Show("1-5"); }
+    void ShowChapter2Level1() override { Show("2-1"); }
+    void ShowChapter2Level2() override { Show("2-2"); }
+    void ShowChapter3() override { Show("3"); }
+    void ShowChapter4() override { Show("4"); }
+    void ShowChapter5() override { Show("5"); }
+
+private:
+    void Show(const std::string& picture) {
+        shown = picture;
+        Object().SetActive(true);
     }
 };
 

@@ -26,6 +26,7 @@ struct RoboRun {
     int promptsClosed = 0;
     int nextLevelCalls = 0;
     bool allPerfect = true;
+    bool cardShowing = false;
 };
 
 // The campaign as the automatic player sees it: every level is the first one, whose stored
@@ -44,9 +45,12 @@ RoboRun PlayFrom(int chapter, int level, bool console) {
     };
     int wanted = 0;
     play.finish->onClose = [&] { ++wanted; };
+    // The first level of a chapter holds its opening until its tutorial card is closed.
+    FakePopup& popup = FakePopup::On(*play.playfield);
     auto load = [&](int c, int l) {
         play.game->loaded.CampaignLoaded(c, l);
         play.Load(doc, Type::Campaign);
+        play.playfield->FadeoutFinished();
     };
     load(chapter, level);
     auto& robo = platform::SceneObject::Create("robo")->Add<RoboPlay>();
@@ -79,6 +83,7 @@ RoboRun PlayFrom(int chapter, int level, bool console) {
         }
     }
     run.promptsClosed = play.finish->promptsClosed;
+    run.cardShowing = popup.Object().ActiveSelf();
     return run;
 }
 
@@ -91,6 +96,7 @@ TEST(RoboPlayTest, PlaysOnThroughEveryLaterChapterClosingThePromptsItMeets) {
     EXPECT_EQ(run.played, expected) << "on past the chapter's end to the campaign's last level";
     EXPECT_TRUE(run.allPerfect) << "every level by its stored solution, dust and secret included";
     EXPECT_EQ(run.promptsClosed, 1);
+    EXPECT_FALSE(run.cardShowing) << "the last chapter's tutorial card was closed";
     EXPECT_EQ(run.nextLevelCalls, static_cast<int>(expected.size())) << "the prompt went on in its place";
 }
 

@@ -4,46 +4,14 @@
 #include <sstream>
 
 #include "play_fixture.h"
-#include "puzzle/play/level_tutorial.h"
 
 namespace puzzle::test {
 namespace {
 
-// The tutorial popup: which picture shows; closing it starts a held opening and tells the tutorial.
-class FakePopup final : public TutorialPopup {
-    KEL_COMPONENT(FakePopup)
-public:
-    std::string shown;
-    platform::Handle<Playfield> board;
-
-    void Close() {
-        shown.clear();
-        board->PlayStartAnim();
-        if (LevelTutorial* tutorial = LevelTutorial::Active()) {
-            tutorial->TutorialPopupClosed();
-        }
-    }
-    void Hide() override { shown.clear(); }
-    void Input() override { Close(); }
-    void ShowChapter1Level1() override { shown = "1-1"; }
-    void ShowChapter1Level2A() override { shown = "1-2 A"; }
-    void ShowChapter1Level2B() override { shown = "1-2 B"; }
-    void ShowChapter1Level2C() override { shown = "1-2 C"; }
-    void ShowChapter1Level4() override { shown = "1-4"; }
-    void ShowChapter1Level5() override { shown = "1-5"; }
-    void ShowChapter2Level1() override { shown = "2-1"; }
-    void ShowChapter2Level2() override { shown = "2-2"; }
-    void ShowChapter3() override { shown = "3"; }
-    void ShowChapter4() override { shown = "4"; }
-    void ShowChapter5() override { shown = "5"; }
-};
-
 struct TutorialLevel : PlayFixture {
     /// Chapter 0 level 1, drawn small or as the campaign's document.
     explicit TutorialLevel(const LevelDocument* level = nullptr) {
-        popup = &platform::SceneObject::Create("popup")->Add<FakePopup>();
-        popup->board = playfield;
-        playfield->tutorialPopup = popup;
+        popup = &FakePopup::On(*playfield);
         game->loaded.selectedChapter = 0;
         game->loaded.selectedLevel = 1;
         if (level != nullptr) {

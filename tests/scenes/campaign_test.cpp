@@ -3,6 +3,8 @@
 #include <string>
 
 #include "phone_fixture.h"
+#include "puzzle/play/playfield.h"
+#include "puzzle/play/robo_play.h"
 
 namespace scenes::test {
 namespace {
@@ -95,6 +97,35 @@ TEST(Campaign, IsPlayedFromAFreshProfileToItsEndByTouchesAlone) {
     EXPECT_NE(phone.Find("gameDone"), nullptr) << "the campaign-completed screen shows";
     phone.Picture("phone-campaign-done");
     EXPECT_EQ(profile.GetNumberOfStars(), 99);
+}
+
+// The automatic player, started by its flag on a fresh profile before the first level, plays the
+// whole campaign by itself: every tutorial card, result, prompt and chapter end on its way, to the
+// campaign-completed screen.
+TEST(Campaign, IsPlayedToItsEndByTheAutomaticPlayer) {
+    Phone phone;
+    ASSERT_EQ(phone.Error(), "");
+    auto* robo = phone.Game().gameCamera->Object().Get<puzzle::RoboPlay>();
+    ASSERT_NE(robo, nullptr) << "the scene carries the automatic player";
+    robo->isPlaying = true;
+    phone.Run(2);
+    ASSERT_TRUE(phone.Tap("button_play"));
+    for (int tries = 0; tries < 10 && !phone.Shows(phone.Game().playfield); ++tries) {
+        phone.Run(2.5f);
+        phone.Tap("button_continue.xml");
+    }
+    // A hundred levels at a second or so a move, with their results and cards: well under an
+    // hour of game time.
+    constexpr float kStep = 10;
+    constexpr float kLongest = 60 * 60;
+    for (float t = 0; t < kLongest && phone.Find("gameDone") == nullptr; t += kStep) {
+        phone.Run(kStep);
+    }
+    const auto& loaded = phone.Game().GetLoadedLevelData();
+    phone.Picture("phone-robo-done");
+    ASSERT_NE(phone.Find("gameDone"), nullptr)
+        << "stopped at " << loaded.SelectedChapter() + 1 << "-" << loaded.SelectedLevel() + 1;
+    EXPECT_EQ(phone.Game().GetProfile()->GetNumberOfStars(), 99);
 }
 
 }  // namespace

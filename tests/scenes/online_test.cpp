@@ -128,6 +128,8 @@ TEST(PhoneOnline, ASharedLinkPlaysItsLevelAndAnUnknownOneChangesNothing) {
         }
     }
     EXPECT_TRUE(inbox) << "the server puts it into the player's inbox";
+    phone.Run(3);
+    EXPECT_TRUE(phone.Game().IsInputEnabled()) << "the level takes moves";
     phone.Picture("phone-online-shared");
 }
 
@@ -220,6 +222,42 @@ TEST(PhoneOnline, ATakeOffLeavesTheDishOfItsColour) {
     phone.Run(2);
     const glm::ivec3 dish = BoardPicture(phone).Cell(2, 1);
     EXPECT_GT(dish.b - dish.r, 60) << "the dish of the blue soap turned another colour";
+}
+
+}  // namespace
+}  // namespace scenes::test
+
+namespace scenes::test {
+namespace {
+
+TEST(PhoneOnline, ASharedLevelThatOpensUnderTheFingerTakesMoves) {
+    const std::string level =
+        R"(<tiles><tile x="1" y="1" type="Soap" color="3"/><tile x="5" y="7" type="Target" color="3"/></tiles>)";
+    // The link is taken a few frames before the finger goes down on Play, so that its level shows
+    // while the finger is down, or as it comes up.
+    for (int lead = 0; lead < 4; ++lead) {
+        Phone phone;
+        ASSERT_EQ(phone.Error(), "");
+        phone.Host().http.responder = [&](const std::string& url, const platform::Http::Fields&) {
+            if (url.ends_with("/GetLevel")) {
+                return host::RecordingHttp::Reply{200, "<r><level base64=\"" +
+                                                           online::RequestManager::Base64Encode(level) +
+                                                           "\" name=\"Bath\"/></r>"};
+            }
+            return host::RecordingHttp::Reply{200, "null"};
+        };
+        phone.Run(2);
+        phone.Game().GetProfile()->SetIntroPlayed();  // Play leads to the level select
+        platform::SceneObject* play = phone.Find("button_play");
+        glm::vec3 at{0};
+        ASSERT_TRUE(play != nullptr && driver::GameDriver::Middle(*play, at));
+        phone.Host().phone.startUrl = "kelvarin://level.kelvarin.example/?KNOWN12345";
+        phone.Host().input.Tap(phone.Host().NextFrame() + lead,
+                               glm::vec2(phone.Game().gameCamera->WorldToScreenPoint(at)));
+        phone.Run(8);
+        EXPECT_TRUE(phone.Shows(phone.Game().playfield)) << lead;
+        EXPECT_TRUE(phone.Game().IsInputEnabled()) << lead;
+    }
 }
 
 }  // namespace

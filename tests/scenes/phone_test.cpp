@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "online/requests/request_manager.h"
 #include "phone_fixture.h"
 
 namespace scenes::test {
@@ -177,6 +178,42 @@ TEST(PhoneScene, AsksAFirstStartInAnUnknownLanguageForOneAndCloses) {
     EXPECT_EQ(phone.Find("language"), nullptr) << "the page closes with the options";
     EXPECT_EQ(phone.Find("options"), nullptr);
     EXPECT_EQ(phone.Game().GetProfile()->GetLanguage(), animation::FLALoader::Language::German);
+}
+
+}  // namespace
+}  // namespace scenes::test
+
+namespace scenes::test {
+namespace {
+
+TEST(PhoneScene, TheMainMenuComesBackWithoutTheOptionsALinkLeftOpen) {
+    Phone phone;
+    ASSERT_EQ(phone.Error(), "");
+    const std::string level =
+        R"(<tiles><tile x="1" y="1" type="Soap" color="3"/><tile x="5" y="7" type="Target" color="3"/></tiles>)";
+    phone.Host().http.responder = [&](const std::string& url, const platform::Http::Fields&) {
+        if (url.ends_with("/GetLevel")) {
+            return host::RecordingHttp::Reply{200, "<r><level base64=\"" +
+                                                       online::RequestManager::Base64Encode(level) +
+                                                       "\" name=\"Bath\"/></r>"};
+        }
+        return host::RecordingHttp::Reply{200, "null"};
+    };
+    phone.Run(3);
+    ASSERT_TRUE(phone.Tap("button_options"));
+    phone.Run(1);
+    phone.Host().phone.startUrl = "kelvarin://level.kelvarin.example/?KNOWN12345";
+    phone.Run(3);
+    ASSERT_TRUE(phone.Shows(phone.Game().playfield));
+    for (int screen = 0; screen < 2; ++screen) {  // the online browser, then the main menu
+        ASSERT_TRUE(phone.Tap("button_back"));
+        phone.Run(3);
+    }
+    ASSERT_TRUE(phone.Shows(phone.Game().mainMenu));
+    EXPECT_EQ(phone.Find("options"), nullptr) << "the options the player left are closed";
+    EXPECT_TRUE(phone.Tap("button_options")) << "and open again";
+    phone.Run(1);
+    EXPECT_NE(phone.Game().GetBackButton(), nullptr);
 }
 
 }  // namespace

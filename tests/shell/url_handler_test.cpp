@@ -76,5 +76,16 @@ TEST_F(UrlHandlerTest, ALinkThatReachesTheRunningGameIsHandledInTheNextFrame) {
     EXPECT_EQ(game.game->calls.size(), 1u) << "each link once";
 }
 
+TEST_F(UrlHandlerTest, ALinkWaitsWhileInputIsOff) {
+    game.Start();
+    game.game->inputEnabled = false;  // a screen's cover is opening
+    game.host.phone.startUrl = "opencloud";
+    game.Step(3);
+    EXPECT_TRUE(game.game->calls.empty());
+    game.game->inputEnabled = true;
+    game.Step();
+    EXPECT_EQ(game.game->calls, (Calls{"ShowCloudLevels"}));
+}
+
 }  // namespace
 }  // namespace shell::test

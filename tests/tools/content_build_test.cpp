@@ -124,6 +124,7 @@ TEST_F(ContentBuild, PacksPicturesAndWritesALibraryTheGameCanRead) {
               - bitmap: soap_red
                 name: face
               - text: menu_play
+              - bitmap: glow
             tween: {y: "0:0 12:-10 inout"}
   holder:
     place: {symbol: soap_red, loop: single}
@@ -203,6 +204,28 @@ TEST_F(ContentBuild, PacksPicturesAndWritesALibraryTheGameCanRead) {
          {"texts.csv", "sounds/pop.ogg", "music/menu.ogg", "levels/1/01.xml", "settings.yaml"}) {
         EXPECT_TRUE(fs::exists(root / "out" / copied)) << copied;
     }
+}
+
+// A screen loads only the pages of what it shows: each symbol file's pictures have pages of their
+// own, and so have those that several files place.
+TEST_F(ContentBuild, PacksEachSymbolFilesPicturesOnPagesOfTheirOwn) {
+    for (const char* name : {"menu_only", "board_only", "both"}) {
+        Put("art/" + std::string(name) + ".svg", Svg("0 0 40 40", "#3d8bff"));
+    }
+    Put("texts.csv", std::string(kHeader));
+    Put("symbols/menu.yaml", "symbols:\n  menu:\n    place: [{bitmap: menu_only}, {bitmap: both}]\n");
+    Put("symbols/board.yaml", "symbols:\n  board:\n    place: [{bitmap: board_only}, {bitmap: both}]\n");
+    EXPECT_EQ(Run().pages, 3);
+    std::map<std::string, std::string> pageOf;
+    for (auto atlas : Library().child("library").children("atlas")) {
+        for (auto sprite : atlas.children("sprite")) {
+            pageOf[sprite.attribute("name").value()] = atlas.attribute("file").value();
+        }
+    }
+    ASSERT_EQ(pageOf.size(), 3u);
+    EXPECT_NE(pageOf["kelvarin_Mobile_menu_only"], pageOf["kelvarin_Mobile_board_only"]);
+    EXPECT_NE(pageOf["kelvarin_Mobile_both"], pageOf["kelvarin_Mobile_menu_only"]);
+    EXPECT_NE(pageOf["kelvarin_Mobile_both"], pageOf["kelvarin_Mobile_board_only"]);
 }
 
 TEST_F(ContentBuild, EmptyContentGivesAnEmptyLibrary) {

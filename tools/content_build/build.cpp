@@ -25,8 +25,10 @@ namespace content {
 namespace {
 
 /// Bumped whenever the packing or the page drawing changes, so old atlases are not reused.
-constexpr std::string_view kPackVersion = "pack-1";
+constexpr std::string_view kPackVersion = "pack-2";
 constexpr const char* kCacheFolder = ".cache";
+/// The packing group of pictures that more than one symbol file places.
+constexpr const char* kSharedGroup = "shared";
 
 struct Run {
     const BuildOptions& options;
@@ -159,6 +161,30 @@ std::optional<Packing> ReadPacking(const std::string& text, uint64_t key, size_t
     return packing;
 }
 
+/// Packs each group of pictures on pages of its own, the groups in order of their names.
+Packing PackGroups(const std::vector<Picture>& pictures, const std::vector<std::string>& groups) {
+    std::map<std::string, std::vector<size_t>> members;
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        members[groups[i]].push_back(i);
+    }
+    Packing all;
+    all.places.resize(pictures.size());
+    for (const auto& [group, indices] : members) {
+        std::vector<std::pair<int, int>> sizes;
+        for (size_t i : indices) {
+            sizes.emplace_back(pictures[i].pixelsWide, pictures[i].pixelsHigh);
+        }
+        const Packing packed = Pack(sizes);
+        const int first = static_cast<int>(all.pages.size());
+        for (size_t k = 0; k < indices.size(); ++k) {
+            all.places[indices[k]] = packed.places[k];
+            all.places[indices[k]].page += first;
+        }
+        all.pages.insert(all.pages.end(), packed.pages.begin(), packed.pages.end());
+    }
+    return all;
+}
+
 }  // namespace
 
 BuildReport Build(const BuildOptions& options) {
@@ -205,7 +231,10 @@ BuildReport Build(const BuildOptions& options) {
     }
     TextTable table = ReadTextTable(tableText, run.Shown(tableFile));
 
-    // Symbols, then every reference they make.
+    // Symbols, then every reference they make. A picture packs with the others of the symbol file
+    // that places it, or with those that several files share, so that a screen draws from few
+    // pages and loads only those.
+    std::vector<std::string> groups(pictures.size());
     SymbolReader reader;
     for (const auto& file : FindFiles(src / "symbols", ".yaml")) {
         reader.AddFile(ReadYamlFile(file, run.Shown(file)));
@@ -233,8 +262,15 @@ BuildReport Build(const BuildOptions& options) {
                 }
                 for (auto& p : span.objects) {
                     if (p.kind == PlacedKind::Bitmap) {
-                        if (!pictureIndex.count(p.ref)) {
+                        const auto found = pictureIndex.find(p.ref);
+                        if (found == pictureIndex.end()) {
                             throw Fault(p.where, missing("picture in art/", p.ref, pictureNames));
+                        }
+                        std::string& group = groups[found->second];
+                        if (group.empty()) {
+                            group = symbol.where.file;
+                        } else if (group != symbol.where.file) {
+                            group = kSharedGroup;
                         }
                     } else if (p.kind == PlacedKind::Text) {
                         std::string key = TextKey(p.ref);
@@ -294,10 +330,19 @@ BuildReport Build(const BuildOptions& options) {
         }
     }
 
-    // Packing: again only when the set of pictures or their rasters changed.
+    // Packing: again only when the set of pictures, their rasters or their groups changed.
+    // Pictures that no symbol places keep to their folder.
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        if (groups[i].empty()) {
+            groups[i] = fs::path(pictures[i].shown).parent_path().string();
+        }
+    }
     uint64_t packKey = Hash(kPackVersion);
     for (const auto& p : pictures) {
         packKey = Hash(p.name + ":" + HexHash(p.hash) + ";", packKey);
+    }
+    for (const auto& group : groups) {
+        packKey = Hash(group + ";", packKey);
     }
     fs::path packFile = options.out / kCacheFolder / "packing.txt";
     std::string packText;
@@ -319,11 +364,7 @@ BuildReport Build(const BuildOptions& options) {
             run.produced.insert(pageFile(page));
         }
     } else {
-        std::vector<std::pair<int, int>> sizes;
-        for (const auto& p : pictures) {
-            sizes.emplace_back(p.pixelsWide, p.pixelsHigh);
-        }
-        packing = Pack(sizes);
+        packing = PackGroups(pictures, groups);
         for (size_t i = 0; i < pictures.size(); ++i) {
             if (!rasters[i]) {
                 Raster r{pictures[i].pixelsWide, pictures[i].pixelsHigh, {}};

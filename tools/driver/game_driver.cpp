@@ -176,7 +176,11 @@ bool GameDriver::PlayStoredSolution(int chapter, int level) {
 }
 
 platform::SceneObject* GameDriver::Find(const std::string& name) {
-    for (platform::SceneObject* root : host_.GetScene().Roots()) {
+    return Find(host_.GetScene(), name);
+}
+
+platform::SceneObject* GameDriver::Find(const platform::Scene& scene, const std::string& name) {
+    for (platform::SceneObject* root : scene.Roots()) {
         if (auto* found = FindIn(root, name)) {
             return found;
         }

@@ -52,6 +52,7 @@ public:
     bool PlayStoredSolution(int chapter, int level);
     /// The first active object of that name, depth first.
     platform::SceneObject* Find(const std::string& name);
+    static platform::SceneObject* Find(const platform::Scene& scene, const std::string& name);
     /// The middle of what an object draws, in world units; false when it draws nothing.
     static bool Middle(platform::SceneObject& object, glm::vec3& middle);
     bool Shows(const platform::Handle<platform::SceneObject>& root) const {

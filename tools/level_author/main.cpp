@@ -45,10 +45,13 @@ constexpr const char* kUsage =
     "                                      solution in\n"
     "  check DIR                           replays every stored solution of the campaign folder on\n"
     "                                      the real board and checks the chapters' rules\n"
-    "  generate --chapter N --moves A:B [--count K] [--seed S] [--tries T] [--frame] --out DIR\n"
+    "  generate --chapter N --moves A:B [--count K] [--seed S] [--tries T] [--frame]\n"
+    "           [--room TEXT] --out DIR\n"
     "                                      proposes boards for a chapter: level documents with their\n"
     "                                      solutions and a drawing of each, best first; --frame\n"
-    "                                      walls the board's edge all round\n"
+    "                                      walls the board's edge all round; --room keeps the\n"
+    "                                      pieces of a board drawn as text where they are and adds\n"
+    "                                      no plain walls\n"
     "\n"
     "A board as text: nine rows of seven cells; . floor, r b y g p soaps, R B Y G P targets,\n"
     "# wall, #r ... colour walls, o roll, d dust, * secret, h H holes (H intact), > < ^ v one-way\n"
@@ -337,6 +340,8 @@ int Generate(const std::vector<std::string>& args) {
             o.tries = std::stoi(value());
         } else if (a == "--frame") {
             o.frame = true;
+        } else if (a == "--room") {
+            o.room = ParseBoard(ReadFile(value())).tiles;
         } else if (a == "--out") {
             out = value();
         } else {

@@ -221,6 +221,12 @@ double Tidiness(const LevelDocument& level) {
 
 namespace {
 
+bool InRoom(const GenerateOptions& o, const LevelTile& t) {
+    return std::any_of(o.room.begin(), o.room.end(), [&](const LevelTile& r) {
+        return r.x == t.x && r.y == t.y && r.type == t.type && r.color == t.color;
+    });
+}
+
 /// What a chapter may put on a board.
 struct Palette {
     int minSoaps = 1;
@@ -285,7 +291,10 @@ public:
         if (required) {
             kinds = ChapterKinds(o_.chapter);
         } else {
-            kinds = {TileType::ColorWall, TileType::ColorWall, TileType::ColorWall, TileType::ColorWall};
+            // A drawn room has its walls; only colour walls may join them.
+            if (o_.room.empty() || palette_.colourWalls) {
+                kinds = {TileType::ColorWall, TileType::ColorWall, TileType::ColorWall, TileType::ColorWall};
+            }
             if (palette_.dust) {
                 kinds.push_back(TileType::Dust);
             }
@@ -310,7 +319,7 @@ public:
         t.color = -1;
         switch (t.type) {
             case TileType::ColorWall:
-                if (palette_.colourWalls && (required || Chance(0.3))) {
+                if (palette_.colourWalls && (required || !o_.room.empty() || Chance(0.3))) {
                     t.color = SoapColor(d);
                 }
                 break;
@@ -366,6 +375,7 @@ public:
 
     LevelDocument Fresh() {
         LevelDocument d;
+        d.tiles = o_.room;
         if (o_.frame) {
             for (int y = 0; y < puzzle::kRows; ++y) {
                 for (int x = 0; x < puzzle::kColumns; ++x) {
@@ -397,7 +407,7 @@ public:
             }
             d.tiles.push_back(target);
         }
-        const int walls = Rand(3, 8);
+        const int walls = o_.room.empty() ? Rand(3, 8) : Rand(0, 2);
         for (int i = 0; i < walls; ++i) {
             AddPiece(d, false);
         }
@@ -438,8 +448,8 @@ public:
         return d;
     }
 
-    /// The frame stays as it is.
-    bool Kept(const LevelTile& t) const { return o_.frame && OnFrame(t); }
+    /// The frame and the drawn room stay as they are.
+    bool Kept(const LevelTile& t) const { return (o_.frame && OnFrame(t)) || InRoom(o_, t); }
 
 private:
     const GenerateOptions& o_;
@@ -487,8 +497,8 @@ std::vector<Candidate> Generate(const GenerateOptions& o,
         if (!sol.found || static_cast<int>(sol.moves.size()) < o.minMoves) {
             continue;
         }
-        LevelDocument pruned =
-            DropNeedless(board, solve, sol, [&](const LevelTile& t) { return o.frame && OnFrame(t); });
+        LevelDocument pruned = DropNeedless(
+            board, solve, sol, [&](const LevelTile& t) { return (o.frame && OnFrame(t)) || InRoom(o, t); });
         if (!UsesChapter(pruned, o.chapter)) {
             continue;
         }
@@ -507,9 +517,9 @@ std::vector<Candidate> Generate(const GenerateOptions& o,
             continue;
         }
         c.pieces =
-            CountPieces(pruned) -
-            (o.frame ? static_cast<int>(std::count_if(pruned.tiles.begin(), pruned.tiles.end(), OnFrame))
-                     : 0);
+            static_cast<int>(std::count_if(pruned.tiles.begin(), pruned.tiles.end(), [&](const LevelTile& t) {
+                return Fixed(t.type) && !(o.frame && OnFrame(t)) && !InRoom(o, t);
+            }));
         c.surprising = SurprisingMoves(pruned, c.moves);
         const double tidy = Tidiness(pruned);
         c.score = static_cast<double>(c.moves.size()) - 0.6 * c.pieces + (c.surprising > 0 ? 3.0 : 0.0) +

@@ -46,6 +46,9 @@ struct GenerateOptions {
     int climb = 150;
     /// Walls all round the board's edge, kept as they are, so that no soap slides off.
     bool frame = false;
+    /// A room drawn by hand: its pieces stay where they are drawn and the search adds no plain
+    /// walls, so that the walls keep the room's shape.
+    std::vector<puzzle::LevelTile> room;
 };
 
 struct Candidate {

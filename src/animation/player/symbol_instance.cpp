@@ -490,10 +490,10 @@ void SymbolInstance::PlayRandomSoundOnLayers(std::shared_ptr<std::vector<std::st
 // ---- Private data and meshes
 
 void SymbolInstance::MakeLocal() {
-    if (localized) {
+    if (localized.value) {
         return;
     }
-    localized = true;
+    localized.value = true;
     if (symbol && loader) {
         symbol = symbol->MakeLocalCopy(*loader);
     }

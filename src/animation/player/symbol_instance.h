@@ -51,7 +51,15 @@ public:
     bool randomizeSoundEffects = true;
     /// The layers whose frame sounds fire; none for every layer.
     std::shared_ptr<std::vector<std::string>> soundLayers;
-    bool localized = false;
+    /// The player edits a copy of its symbol of its own. A duplicate starts without: it shares
+    /// the original's copy until it makes its own, so that pooled pieces cloned from a template
+    /// that made one do not all edit the same.
+    struct Localized {
+        bool value = false;
+        Localized() = default;
+        Localized(const Localized&) {}
+        Localized& operator=(const Localized&) { return *this; }
+    } localized;
     int lastUpdate = -1;
     float lastFrame = -1;
     std::vector<platform::Handle<platform::MeshRenderer>> meshRenderers;

@@ -139,6 +139,18 @@ std::shared_ptr<platform::Font> FLALoader::GetFontForText(
             false);
         MoveToFront(
             names, [](const std::string& n) { return n.find("pingfang hk") != n.npos; }, true);
+        // The game's own faces lead, so that the fallback draws Latin letters and digits as the
+        // rest of the game does, and CJK in the sans face that matches it best.
+        MoveToFront(
+            names,
+            [](const std::string& n) {
+                return n.find("noto sans cjk") != n.npos && n.find("bold") != n.npos;
+            },
+            false);
+        MoveToFront(
+            names,
+            [](const std::string& n) { return n.find("comfortaa") != n.npos && n.find("bold") != n.npos; },
+            false);
         if (!names.empty()) {
             defaultFont = source.CreateFont(names, kGlyphSize);
         }

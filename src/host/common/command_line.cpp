@@ -50,7 +50,8 @@ std::string UsageText() {
            "  --console        play the controller edition\n"
            "  --screen WxH     the game's picture, whose proportions the window keeps (default 750x1334)\n"
            "  --data-dir DIR   keep the saved game and settings in DIR\n"
-           "                   (default $XDG_DATA_HOME/kelvarin or ~/.local/share/kelvarin)\n"
+           "                   (default $XDG_DATA_HOME/kelvarin or ~/.local/share/kelvarin, and\n"
+           "                   kelvarin-console there for the controller edition)\n"
            "  --server URL     the level server to use\n"
            "  LINK             a kelvarin:// link to open; a running game on the same data folder takes it\n";
 }

@@ -230,10 +230,15 @@ std::string FindContentFolder() {
         return {};
     }
     const size_t slash = exe.rfind('/');
-    const std::string folder =
-        (slash == std::string::npos ? std::string(".") : exe.substr(0, slash)) + "/content";
-    struct stat st {};
-    return stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? folder : std::string();
+    const std::string parent = slash == std::string::npos ? std::string(".") : exe.substr(0, slash);
+    // The build tree keeps it beside bin/; an installed game keeps it with its data.
+    for (const std::string& folder : {parent + "/content", exe + "/" + KEL_INSTALLED_CONTENT}) {
+        struct stat st {};
+        if (stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+            return folder;
+        }
+    }
+    return {};
 }
 
 }  // namespace host

@@ -47,8 +47,8 @@ private:
     std::string root_;
 };
 
-/// The content folder beside the program (`<bin>/../content`), so that programs work from any
-/// working folder; empty when it is not there.
+/// The content folder beside the program (`<bin>/../content`), or where `cmake --install` puts
+/// it, so that programs work from any working folder; empty when it is not there.
 std::string FindContentFolder();
 
 }  // namespace host

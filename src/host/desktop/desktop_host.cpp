@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -24,6 +25,7 @@
 #include "host/desktop/link_channel.h"
 #include "host/desktop/mixer_audio.h"
 #include "host/desktop/sdl_input.h"
+#include "host/gl/driver_time.h"
 #include "host/gl/gl_context.h"
 #include "host/gl/gl_renderer.h"
 #include "host/gl/graphics.h"
@@ -114,7 +116,7 @@ void DrawNotice(GlRenderer& renderer, const std::string& text, const PixelRect& 
 
 }  // namespace
 
-int RunDesktop(const platform::LaunchOptions& launch, const GameScenes& scenes) {
+int RunDesktop(const platform::LaunchOptions& launch, const GameScenes& scenes, DesktopProbe* probe) {
     const std::string dataFolder =
         launch.dataDir.empty() ? DefaultDataFolder(launch.console) : launch.dataDir;
     if (dataFolder.empty() || !MakeFolders(dataFolder)) {
@@ -259,12 +261,34 @@ int RunDesktop(const platform::LaunchOptions& launch, const GameScenes& scenes) 
     bool minimised = false;
     bool running = true;
     std::string shownTitle = kConsoleTitle;
+    // The frame's picture, and its drawing made once: a std::function made each frame would
+    // allocate each frame.
+    int drawableWidth = 0, drawableHeight = 0;
+    PixelRect picture;
+    const std::function<void()> draw = [&] {
+        renderer->ResetStats();
+        renderer->Fill(PixelRect{0, 0, drawableWidth, drawableHeight}, kBars);
+        renderer->DrawScene(*scene, picture);
+        adverts.Draw(*renderer, picture);
+        if (!phone.Notice().empty()) {
+            DrawNotice(*renderer, phone.Notice(), picture, overlayVertices, overlayIndices);
+        } else if (launch.console && keyboard.Capturing()) {
+            // The console's screens show no name field: the host shows what is being typed.
+            DrawNotice(*renderer, keyboard.Text() + "_", picture, overlayVertices, overlayIndices);
+        }
+        renderer->Trim();
+    };
     while (running) {
-        int drawableWidth = 0, drawableHeight = 0, windowW = 0, windowH = 0;
+        const auto frameStart = Clock::now();
+        DriverTime::Reset();
+        if (probe != nullptr && !minimised) {
+            probe->BeforeFrame(*scene, *window);
+        }
+        int windowW = 0, windowH = 0;
         SDL_GL_GetDrawableSize(window, &drawableWidth, &drawableHeight);
         SDL_GetWindowSize(window, &windowW, &windowH);
-        const PixelRect picture = Letterbox(std::max(1, drawableWidth), std::max(1, drawableHeight),
-                                            launch.screenWidth, launch.screenHeight);
+        picture = Letterbox(std::max(1, drawableWidth), std::max(1, drawableHeight), launch.screenWidth,
+                            launch.screenHeight);
         const float pointScaleX = windowW > 0 ? float(drawableWidth) / windowW : 1;
         const float pointScaleY = windowH > 0 ? float(drawableHeight) / windowH : 1;
         auto toPicture = [&](int x, int y) {
@@ -363,20 +387,17 @@ int RunDesktop(const platform::LaunchOptions& launch, const GameScenes& scenes) 
         for (platform::Camera* camera : scene->Cameras()) {
             camera->SetPixelSize(picture.width, picture.height);
         }
-        scene->RunFrame(frameTime, [&] {
-            renderer->ResetStats();
-            renderer->Fill(PixelRect{0, 0, drawableWidth, drawableHeight}, kBars);
-            renderer->DrawScene(*scene, picture);
-            adverts.Draw(*renderer, picture);
-            if (!phone.Notice().empty()) {
-                DrawNotice(*renderer, phone.Notice(), picture, overlayVertices, overlayIndices);
-            } else if (launch.console && keyboard.Capturing()) {
-                // The console's screens show no name field: the host shows what is being typed.
-                DrawNotice(*renderer, keyboard.Text() + "_", picture, overlayVertices, overlayIndices);
-            }
-        });
+        scene->RunFrame(frameTime, draw);
         audio.Update(*scene);
-        SDL_GL_SwapWindow(window);
+        {
+            const DriverCall call;
+            SDL_GL_SwapWindow(window);
+        }
+        if (probe != nullptr &&
+            !probe->AfterFrame(*scene, {std::chrono::duration<double>(Clock::now() - frameStart).count(),
+                                        DriverTime::Seconds(), renderer->Stats().drawCalls})) {
+            running = false;
+        }
 
         // A scene built in the background takes the running one's place.
         bool failed = false;

@@ -58,8 +58,7 @@ platform::Texture* HouseLettering::Text(const std::string& text, int pixels) {
     if (face_ == nullptr || text.empty() || pixels <= 0) {
         return nullptr;
     }
-    const auto key = std::make_pair(text, pixels);
-    if (auto it = kept_.find(key); it != kept_.end()) {
+    if (auto it = kept_.find(std::pair<std::string_view, int>(text, pixels)); it != kept_.end()) {
         return it->second.get();
     }
     if (kept_.size() >= kKept) {
@@ -111,7 +110,7 @@ platform::Texture* HouseLettering::Text(const std::string& text, int pixels) {
     }
     auto texture = std::make_unique<platform::Texture>("house text " + text, std::move(image), false);
     platform::Texture* made = texture.get();
-    kept_[key] = std::move(texture);
+    kept_[std::make_pair(text, pixels)] = std::move(texture);
     return made;
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/render/texture.h"
@@ -35,7 +36,16 @@ private:
 
     FT_FaceRec_* face_ = nullptr;
     FT_FaceRec_* fallback_ = nullptr;
-    std::map<std::pair<std::string, int>, std::unique_ptr<platform::Texture>> kept_;
+    /// Orders by text, then size; a lookup takes a view of the text, so it copies nothing.
+    struct KeyOrder {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            const std::string_view x(a.first), y(b.first);
+            return x != y ? x < y : a.second < b.second;
+        }
+    };
+    std::map<std::pair<std::string, int>, std::unique_ptr<platform::Texture>, KeyOrder> kept_;
 };
 
 }  // namespace host

@@ -1,13 +1,15 @@
 #include "host/gl/gl_renderer.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
-#include <unordered_set>
+#include <unordered_map>
 
+#include "host/gl/driver_time.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/texture.h"
@@ -82,7 +84,15 @@ void main() {
 
 uint32_t epochCounter = 0;
 uint32_t liveEpoch = 0;
-std::unordered_set<uint32_t>* liveTextures = nullptr;
+/// A texture the device holds: what to tell when it goes, its size there, and the renderer frame
+/// that last drew it.
+struct Resident {
+    platform::Texture* texture = nullptr;
+    size_t bytes = 0;
+    int64_t lastDrawn = 0;
+};
+std::unordered_map<uint32_t, Resident>* liveTextures = nullptr;
+size_t residentBytes = 0;
 
 uint32_t Compile(GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
@@ -138,9 +148,15 @@ uint64_t DeviceVersion(const platform::Texture& t) {
 
 GlRenderer::GlRenderer() {
     liveEpoch = ++epochCounter;
-    liveTextures = new std::unordered_set<uint32_t>();
+    liveTextures = new std::unordered_map<uint32_t, Resident>();
+    residentBytes = 0;
     platform::Texture::DeviceRelease() = [](uint32_t id) {
-        if (liveTextures != nullptr && liveTextures->erase(id) != 0) {
+        if (liveTextures == nullptr) {
+            return;
+        }
+        if (auto it = liveTextures->find(id); it != liveTextures->end()) {
+            residentBytes -= it->second.bytes;
+            liveTextures->erase(it);
             const GLuint name = id;
             glDeleteTextures(1, &name);
         }
@@ -181,7 +197,7 @@ GlRenderer::GlRenderer() {
 }
 
 GlRenderer::~GlRenderer() {
-    for (uint32_t id : *liveTextures) {
+    for (const auto& [id, resident] : *liveTextures) {
         const GLuint name = id;
         glDeleteTextures(1, &name);
     }
@@ -206,6 +222,7 @@ GlRenderer::~GlRenderer() {
 }
 
 void GlRenderer::Fill(const PixelRect& rect, const platform::Color& c) {
+    const DriverCall call;
     glEnable(GL_SCISSOR_TEST);
     glScissor(rect.x, rect.y, rect.width, rect.height);
     glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
@@ -220,7 +237,7 @@ void GlRenderer::Upload(platform::Texture& texture) {
         GLuint id = 0;
         glGenTextures(1, &id);
         texture.deviceId = id;
-        liveTextures->insert(id);
+        (*liveTextures)[id].texture = &texture;
     }
     glBindTexture(GL_TEXTURE_2D, texture.deviceId);
     texture.deviceVersion = DeviceVersion(texture);
@@ -244,6 +261,11 @@ void GlRenderer::Upload(platform::Texture& texture) {
         }
         pixels = scratch_.data();
     }
+    Resident& resident = (*liveTextures)[texture.deviceId];
+    const size_t held = texture.Mipmaps() ? bytes + bytes / 3 : bytes;  // the mip levels add a third
+    residentBytes += held - resident.bytes;
+    resident.bytes = held;
+    resident.lastDrawn = frame_;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels);
@@ -268,7 +290,37 @@ void GlRenderer::Bind(platform::Texture* texture) {
         Upload(*texture);
         return;  // Upload left it bound
     }
+    if (auto it = liveTextures->find(texture->deviceId); it != liveTextures->end()) {
+        it->second.lastDrawn = frame_;
+    }
     glBindTexture(GL_TEXTURE_2D, texture->deviceId);
+}
+
+void GlRenderer::Trim() {
+    ++frame_;
+    if (residentBytes <= kDeviceBudget) {
+        return;
+    }
+    // The one drawn longest ago, if that was long enough ago; one a frame, so that a screen that
+    // just left goes over a few frames, without a scan that allocates.
+    auto oldest = liveTextures->end();
+    for (auto it = liveTextures->begin(); it != liveTextures->end(); ++it) {
+        if (it->second.lastDrawn + kKeptFrames < frame_ &&
+            (oldest == liveTextures->end() || it->second.lastDrawn < oldest->second.lastDrawn)) {
+            oldest = it;
+        }
+    }
+    if (oldest == liveTextures->end()) {
+        return;
+    }
+    const DriverCall call;
+    const GLuint name = oldest->first;
+    oldest->second.texture->deviceId = 0;  // it uploads again, from its file or its pixels, when drawn
+    residentBytes -= oldest->second.bytes;
+    liveTextures->erase(oldest);
+    glDeleteTextures(1, &name);
+    // A driver without a GPU keeps textures in the heap, whose allocator would hold on to the room.
+    malloc_trim(0);
 }
 
 void GlRenderer::DrawScene(const platform::Scene& scene, const PixelRect& picture) {
@@ -305,6 +357,7 @@ void GlRenderer::DrawCamera(const platform::Scene& scene, const platform::Camera
         return;
     }
 
+    const DriverCall call;
     glViewport(picture.x, picture.y, picture.width, picture.height);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -361,6 +414,7 @@ void GlRenderer::DrawPixels(const std::vector<DrawVertex>& vertices, const std::
     if (vertices.empty() || indices.empty()) {
         return;
     }
+    const DriverCall call;
     glViewport(picture.x, picture.y, picture.width, picture.height);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -57,6 +57,14 @@ public:
     void DrawPixels(const std::vector<DrawVertex>& vertices, const std::vector<uint32_t>& indices,
                     const PixelRect& picture, platform::Texture* texture = nullptr);
 
+    /// Ends a frame: while the device holds more textures than its budget, it lets go of those
+    /// not drawn for a while, the longest unseen first. They upload again when next drawn.
+    void Trim();
+    /// The textures the device may hold for pictures that are not on screen, in bytes.
+    static constexpr size_t kDeviceBudget = size_t(48) << 20;
+    /// Frames a texture stays after it was last drawn, however full the device is.
+    static constexpr int64_t kKeptFrames = 120;
+
     const RenderStats& Stats() const { return stats_; }
     void ResetStats() { stats_ = RenderStats(); }
     int MaxTextureSize() const { return maxTextureSize_; }
@@ -80,6 +88,7 @@ private:
     std::vector<const platform::Camera*> cameras_;
     std::vector<uint8_t> scratch_;
     RenderStats stats_;
+    int64_t frame_ = 0;
 };
 
 }  // namespace host

@@ -57,6 +57,13 @@ HeadlessHost::~HeadlessHost() {
     context_.reset();
 }
 
+void HeadlessHost::EndScene() {
+    if (context_) {
+        context_->MakeCurrent();
+    }
+    scene_.reset();
+}
+
 void HeadlessHost::SetCameraSizes() {
     for (platform::Camera* camera : scene_->Cameras()) {
         camera->SetPixelSize(options_.launch.screenWidth, options_.launch.screenHeight);

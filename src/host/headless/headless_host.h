@@ -84,6 +84,10 @@ public:
     /// Sends the pause (or resume) and quit hooks as the desktop does.
     void Pause(bool paused) { scene_->SendApplicationPause(paused); }
     void Quit() { scene_->SendApplicationQuit(); }
+    /// Ends the running scene as a killed process ends it, without the quit hook; the services
+    /// stay, so the data folder can be read once the scene's threads are gone. Nothing may be
+    /// stepped afterwards.
+    void EndScene();
 
     // The services, to script and to inspect.
     ScriptedInput input;

@@ -11,8 +11,6 @@ namespace menus {
 namespace {
 
 using MapType = shell::LoadedLevelData::MapType;
-constexpr int kLastChapter = 4;
-constexpr int kLastLevel = 19;
 
 shell::FullscreenLoadingPopup* Loading(const platform::Handle<GameFinishScreen>& host) {
     auto* h = host.Get();
@@ -23,21 +21,6 @@ void HideBanner(shell::Game& game) {
     if (auto* ad = game.GetAd()) {
         ad->HideBanner();
     }
-}
-
-/// The completed screens come before leaving a chapter's last level; true when one showed.
-bool ShowCompleted(shell::Game& game, const platform::Handle<GameFinishScreen>& host) {
-    const auto& loaded = game.GetLoadedLevelData();
-    auto* h = host.Get();
-    if (loaded.selectedLevel != kLastLevel || h == nullptr) {
-        return false;
-    }
-    if (loaded.selectedChapter == kLastChapter) {
-        h->ShowGameDone();
-    } else {
-        h->ShowChapterFinish();
-    }
-    return true;
 }
 
 /// Covers without bubble switching to the menu music, then `then` on the controller.
@@ -68,7 +51,7 @@ void GameFinishNextButton::OnRelease() {
     switch (game->GetLoadedLevelData().mapType) {
         case MapType::Campaign:
             HideBanner(*game);
-            if (ShowCompleted(*game, gameFinishScreen)) {
+            if (auto* host = gameFinishScreen.Get(); host != nullptr && host->ShowCompleted()) {
                 return;
             }
             LeaveWithAdChance(Loading(gameFinishScreen), [] {
@@ -106,7 +89,7 @@ void GameFinishMenuButton::OnRelease() {
     switch (game->GetLoadedLevelData().mapType) {
         case MapType::Campaign: {
             HideBanner(*game);
-            if (ShowCompleted(*game, gameFinishScreen)) {
+            if (auto* host = gameFinishScreen.Get(); host != nullptr && host->ShowCompleted()) {
                 return;
             }
             platform::Handle<GameFinishMenuButton> self = this;

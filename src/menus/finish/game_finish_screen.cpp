@@ -10,6 +10,10 @@
 namespace menus {
 namespace {
 
+/// The campaign's last chapter and a chapter's last level, counted from 0.
+constexpr int kLastChapter = 4;
+constexpr int kLastLevel = 19;
+
 void PlayParticles(platform::SceneObject* layer) {
     if (layer == nullptr) {
         return;
@@ -184,6 +188,19 @@ bool GameFinishScreen::ClosePrompt() {
     }
     return PressIn<ChapterFinishNextButton>(chapterFinishScreen.Get()) ||
            PressIn<GameDoneMenuButton>(gameDoneScreen.Get());
+}
+
+bool GameFinishScreen::ShowCompleted() {
+    auto* game = shell::Game::Shared();
+    if (game == nullptr || game->GetLoadedLevelData().selectedLevel != kLastLevel) {
+        return false;
+    }
+    if (game->GetLoadedLevelData().selectedChapter == kLastChapter) {
+        ShowGameDone();
+    } else {
+        ShowChapterFinish();
+    }
+    return true;
 }
 
 void GameFinishScreen::SetCampaignLevel(const std::string& /*fileName*/) {

@@ -90,6 +90,7 @@ public:
     void ShowCloudFinished(bool solved, bool secretFound, std::span<puzzle::Dust* const> dusts) override;
     bool CampaignFinishShown(int animIdx) const override;
     bool ClosePrompt() override;
+    bool ShowCompleted() override;
     void ShowRate();
     void HideRate();
     void ShowNotification();

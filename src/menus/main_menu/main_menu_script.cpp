@@ -1,10 +1,19 @@
 #include "menus/main_menu/main_menu_script.h"
 
 #include "animation/player/symbol_instance.h"
+#include "menus/common/popup.h"
 
 namespace menus {
 
 void MainMenuScript::Activate(bool showFade) {
+    // A link or the intro replay may have taken the player away with the options open; the menu
+    // comes back without them, as the back button they registered is gone.
+    for (Popup* popup : Object().GetInChildren<Popup>()) {
+        if (popup->Object().ActiveSelf()) {
+            popup->closing = false;
+            popup->Object().SetActive(false);
+        }
+    }
     auto* f = fade.Get();
     if (f == nullptr) {
         return;

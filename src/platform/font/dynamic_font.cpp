@@ -204,6 +204,15 @@ bool DynamicFont::AddGlyph(char32_t c, FontStyle style, Image& pixels) {
 }
 
 void DynamicFont::RequestCharacters(std::string_view text, int /*size*/, FontStyle style) {
+    // Most texts ask only for glyphs already drawn: that check decodes in place, allocating nothing.
+    bool missing = false;
+    for (size_t i = 0; i < text.size() && !missing;) {
+        const char32_t c = Utf8Next(text, i);
+        missing = !glyphs_.count({c, style}) && HasCharacter(c);
+    }
+    if (!missing) {
+        return;
+    }
     std::u32string wanted;
     for (char32_t c : Utf8Decode(text)) {
         if (wanted.find(c) == std::u32string::npos && !glyphs_.count({c, style}) && HasCharacter(c)) {

@@ -20,6 +20,9 @@ namespace puzzle {
 namespace {
 using animation::Fla::SymbolInstance;
 constexpr float kFps = SymbolInstance::kFramesPerSecond;
+/// The brush symbol's frames at rest: lying across a row's track, and across a column's.
+constexpr int kAlongRow = 0;
+constexpr int kAlongColumn = 3;
 
 float Random(float low, float high) {
     return low + platform::Scene::Current().RandomValue() * (high - low);
@@ -472,11 +475,14 @@ void BrushPresenter::AddGlitter(platform::SceneObject& glitter) {
     glitters.emplace_back(glitter.Get<SymbolInstance>());
 }
 
-void BrushPresenter::OnEnable() {
-    const Brush* brush = Object().Get<Brush>();
-    if (brush != nullptr) {
-        ShowFrame(brush->IsHorizontal() != Position::Turned() ? 0 : 3);
+void BrushPresenter::ShowAtRest() {
+    if (const Brush* brush = Object().Get<Brush>()) {
+        ShowFrame(brush->IsHorizontal() != Position::Turned() ? kAlongRow : kAlongColumn);
     }
+}
+
+void BrushPresenter::OnEnable() {
+    ShowAtRest();
     Layers(PlayerOf(Object()), {"Layer 1"}, {"Layer 2"});
     Layers(PlayerOf(shadow), {"Layer 2"}, {"Layer 1"});
     SetShadowActive(shadow, true);

@@ -145,6 +145,8 @@ public:
 
     void SweepStarted(bool withSound) override;
     void ShowFrame(int frame) override;
+    /// The picture of a brush at rest along its track: lying across it or along it.
+    void ShowAtRest();
     void OnEnable() override;
     void OnDisable() override;
     void FixedUpdate() override;

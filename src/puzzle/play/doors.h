@@ -51,6 +51,9 @@ public:
     /// Closes the prompt or ending card the host shows (rating or notification prompt, chapter or
     /// campaign completed) as its own way-on button does; false when none shows.
     virtual bool ClosePrompt() = 0;
+    /// After a chapter's last level, shows the chapter-completed card, or the campaign-completed
+    /// one after the last chapter, as the result's way-on button does; false after any other level.
+    virtual bool ShowCompleted() = 0;
 };
 
 /// The result of a test play of an own level.

@@ -161,6 +161,8 @@ SceneObject* PieceBuilder::AddBrush(const Position& cell, Direction direction, i
     if (object == nullptr) {
         return nullptr;
     }
+    // The shadow first, so that the face picks its layers as the brush is enabled.
+    Shadow(*object, board_->templates.brushShadow, false);
     Place(*object, cell);
     if (auto* player = object->Get<SymbolInstance>()) {
         player->SetInstanceColor(platform::Color::White());
@@ -181,9 +183,11 @@ SceneObject* PieceBuilder::AddBrush(const Position& cell, Direction direction, i
     brush->end = end;
     brush->movingDirection = NumDirections;
     brush->prevDirection = NumDirections;
-    Shadow(*object, board_->templates.brushShadow, false);
     board_->brushes.push_back(brush);
     auto* face = object->Get<BrushPresenter>();
+    if (face != nullptr) {
+        face->ShowAtRest();
+    }
     if (face != nullptr && board_->templates.glitter && !face->HasGlitters()) {
         for (int i = 0; i < kGlitters; ++i) {
             SceneObject* glitter = Decoration(*board_->templates.glitter);
@@ -213,6 +217,14 @@ SceneObject* PieceBuilder::AddBrush(const Position& cell, Direction direction, i
             brush->ghost = ghost;
             board_->brushes.push_back(ghost);
             ghost->Init();
+            if (auto* ghostFace = ghostObject->Get<BrushPresenter>()) {
+                ghostFace->ShowAtRest();
+                // A ghost marks the track's end and casts no shadow, also when its object
+                // was a brush before.
+                if (ghostFace->shadow) {
+                    ghostFace->shadow->SetActive(false);
+                }
+            }
             GiveActor(*ghostObject);
             brush->SetPosition(cell);
         }

@@ -35,6 +35,15 @@ void RoboPlay::Log(const std::string& line) const {
     }
 }
 
+bool RoboPlay::TutorialShows() const {
+    return playfield && playfield->tutorialPopup && playfield->tutorialPopup->Object().ActiveSelf();
+}
+
+bool RoboPlay::InputEnabled() {
+    shell::Game* game = shell::Game::Shared();
+    return game == nullptr || game->IsInputEnabled();
+}
+
 void RoboPlay::Update() {
     if (isPlaying) {
         isPlaying = false;
@@ -60,7 +69,7 @@ platform::Task RoboPlay::Run() {
                 return b == nullptr || !b->fade || !b->fade->Object().ActiveSelf();
             }};
             Log("Start help");
-            while (playfield && playfield->tutorialPopup && playfield->tutorialPopup->Object().ActiveSelf()) {
+            while (TutorialShows()) {
                 co_await platform::WaitSeconds{kPopupWait};
                 if (playfield && playfield->tutorialPopup) {
                     playfield->tutorialPopup->Input();
@@ -69,7 +78,16 @@ platform::Task RoboPlay::Run() {
             co_await platform::WaitSeconds{kSettle};
             Log("Playing");
             while (playfield && playfield->LoadedValidation() && playfield->LoadedValidation()->HasStep()) {
-                if (!playfield->CanMove()) {
+                // A level's tutorial may show a card at any move, as a player would see it: read,
+                // then closed, before the next move.
+                if (TutorialShows()) {
+                    co_await platform::WaitSeconds{kPopupWait};
+                    if (playfield && playfield->tutorialPopup) {
+                        playfield->tutorialPopup->Input();
+                    }
+                    continue;
+                }
+                if (!playfield->CanMove() || !InputEnabled()) {
                     co_await platform::NextFrame{};
                     continue;
                 }
@@ -79,6 +97,9 @@ platform::Task RoboPlay::Run() {
                 if (!playfield || !playfield->LoadedValidation() ||
                     !playfield->LoadedValidation()->HasStep()) {
                     break;
+                }
+                if (TutorialShows() || !playfield->CanMove() || !InputEnabled()) {
+                    continue;  // a card came up meanwhile
                 }
                 Position cell;
                 Direction direction = NumDirections;
@@ -106,12 +127,17 @@ platform::Task RoboPlay::Run() {
             co_await platform::WaitSeconds{kNextButtonWait};
             const int playedChapter = currentChapter;
             const int playedLevel = currentLevel;
-            if (shell::Game* game = shell::Game::Shared(); game != nullptr && !game->AskForRate()) {
+            // After a chapter's last level its completed card shows first, as the result's way-on
+            // button has it; the card's own way-on goes on from there, below.
+            const bool completed = playfield && playfield->gameFinishScreen && playedLevel == kLevels - 1 &&
+                                   playfield->gameFinishScreen->ShowCompleted();
+            if (shell::Game* game = shell::Game::Shared();
+                !completed && game != nullptr && !game->AskForRate()) {
                 game->NextCampaignLevel();
             }
             Log(platform::Format("DONE chapter: {0} currentLevel: {1}", currentChapter, currentLevel));
             if (playedChapter == kChapters - 1 && playedLevel == kLevels - 1) {
-                break;  // the campaign's last level: nothing follows it
+                break;  // the campaign's last level: its completed card stays on screen
             }
             // A prompt shown instead goes on to the next level once closed; then the next level
             // must have loaded before it is played.

@@ -24,6 +24,9 @@ public:
 private:
     platform::Task Run();
     void Log(const std::string& line) const;
+    bool TutorialShows() const;
+    /// The game takes touches; true without a main controller.
+    static bool InputEnabled();
 };
 
 }  // namespace puzzle

@@ -38,6 +38,10 @@ constexpr float kItemStep = 112;
 // The test play's bar, as the in-level menu's.
 constexpr float kBarY = -78;
 constexpr float kBarBackX = 150, kBarRetryX = 360, kBarUploadX = 570;
+/// The level's picture frames the board, with a little water round it and none of the buttons:
+/// its size in pixels and its half-height in world units (the board is 62 by 79).
+constexpr shell::PictureSize kPictureSize{512, 640};
+constexpr float kPictureHalfHeight = 43;
 
 /// The shelf's items, from the right end to the soap on the left (the strip expects the soap
 /// last); the secret is taken off in a release build.
@@ -298,6 +302,12 @@ void BuildEditor(PhoneParts& parts) {
     BuildTestPlay(parts);
 
     AddEditorStore(*parts.controllerObject, tool, *parts.cameraObject);
+    if (auto* pictures = parts.controllerObject->Get<shell::ScreenshotUtility>()) {
+        pictures->screenshotTexture = kPictureSize;
+        if (platform::Camera* capture = pictures->screenshotCamerea.Get()) {
+            capture->orthographicSize = kPictureHalfHeight;
+        }
+    }
 }
 
 void BuildEditorTutorial(PhoneParts& parts) {

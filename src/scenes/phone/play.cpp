@@ -182,8 +182,9 @@ void BuildPlay(PhoneParts& parts) {
     finish.campaignFinishScreen = &BuildResult(parts, views, finish, fade);
     host->SetActive(false);
     // The automatic player, for running the campaign through without a player; a development
-    // aid that only its flag starts.
-    screen->Add<puzzle::RoboPlay>().playfield = playfield;
+    // aid that only its flag starts. It lives on the camera, which stays on while the screens
+    // change under it between levels.
+    parts.cameraObject->Add<puzzle::RoboPlay>().playfield = playfield;
     parts.game->playfield = screen;
 }
 

@@ -82,8 +82,16 @@ void ScreenshotUtility::LateUpdate() {
         return;
     }
     if (--takeScreenshotInNextFrames == 0) {
-        Capture();
+        StartTask(CaptureAfterDrawing());
     }
+}
+
+platform::Task ScreenshotUtility::CaptureAfterDrawing() {
+    // The boards hand their pieces' draw orders out in their own after-update pass, and
+    // animated pieces lose them at every redraw until then; after drawing, the picture holds
+    // what the screen showed.
+    co_await platform::EndOfFrame{};
+    Capture();
 }
 
 void ScreenshotUtility::Capture() {

@@ -6,6 +6,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/task.h"
 
 namespace shell {
 
@@ -27,7 +28,7 @@ public:
     /// The screenshot camera's place relative to the captured root.
     static constexpr glm::vec3 kCameraOffset{36, 56.95f, 0};
     /// After-update passes from `TakeScreenshot` to the capture, its own frame's included, so
-    /// that the play screen has been built and drawn.
+    /// that the play screen has been built; the capture follows that frame's drawing.
     static constexpr int kCaptureDelay = 3;
 
     /// Passes left before the capture; 0 when none is pending.
@@ -56,6 +57,7 @@ public:
     void LateUpdate() override;
 
 private:
+    platform::Task CaptureAfterDrawing();
     void Capture();
 };
 

@@ -32,6 +32,11 @@ void URLHandler::Start() {
 }
 
 void URLHandler::Update() {
+    // A link waits while a screen change or a wait is under way with input off: a screen it
+    // switched to then would leave that change's cover unfinished and the input off for good.
+    if (const Game* game = Game::Shared(); game != nullptr && !game->IsInputEnabled()) {
+        return;
+    }
     if (platform::PhoneServices* phone = platform::Device().phone) {
         if (const std::string url = phone->TakeStartUrl(); !url.empty()) {
             HandleURL(url);

@@ -29,7 +29,7 @@ public:
 
     int StartPriority() const override;
     void Start() override;
-    /// Takes the links that reached the running game.
+    /// Takes the links that reached the running game, once it takes input.
     void Update() override;
 
 private:
