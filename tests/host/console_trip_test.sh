@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The console edition in the real window, by the keyboard alone, as a new player meets it: every
 # options page, the intro, the first levels (one with two soaps to choose between), the pause
-# card's retry, the restart question, the help, and an online button whose account check fails. Usage: console_trip_test.sh PATH/TO/kelvarin
-# PATH/TO/level-server PATH/TO/saved-document
+# card's retry, the restart question, the help, and an online button whose account check fails.
+# Usage: console_trip_test.sh PATH/TO/kelvarin PATH/TO/level-server PATH/TO/saved-document
 game=$1
 level_server=$2
 saved_document=$3

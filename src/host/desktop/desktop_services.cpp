@@ -26,7 +26,8 @@ DesktopPhone::~DesktopPhone() {
 
 void DesktopPhone::Share(const std::string& text, const std::string& imagePath) {
     SDL_SetClipboardText(text.c_str());
-    ShowNotice(imagePath.empty() ? "Copied to the clipboard." : "Copied to the clipboard.\nPicture: " + imagePath);
+    ShowNotice(imagePath.empty() ? "Copied to the clipboard."
+                                 : "Copied to the clipboard.\nPicture: " + imagePath);
     log_.Write("share: \"" + text + "\" with " + (imagePath.empty() ? "no picture" : imagePath));
 }
 
