@@ -20,8 +20,11 @@
 #   shot NAME                       with KEL_SCREENSHOTS set to a folder, a picture of the screen
 #   profile ATTR / expect VALUE ATTR what the game stored, and a check of it (see below)
 #   wait_log PATTERN N [SECONDS]    waits until the game's log holds N lines with PATTERN (20 s)
-# Stage points are the phone's: x from 0 to 720, y from -1136 at the top to 0 at the bottom.
+# Stage points are the phone's: x from 0 to 720, y from -1136 at the top to 0 at the bottom. A
+# console trip sets stage_width=1280 stage_height=720 for the console's stage.
 set -u
+stage_width=720
+stage_height=1136
 work=$(mktemp -d)
 xvfb=""
 game_pid=""
@@ -111,8 +114,8 @@ start_server() {
 
 # The stage's height fills the window and its middle sits in the window's middle.
 pixel() {
-  awk -v sx="$1" -v sy="$2" -v x="$X" -v y="$Y" -v w="$WIDTH" -v h="$HEIGHT" \
-    'BEGIN { s = h / 1136; printf "%d %d", x + w / 2 + (sx - 360) * s, y + (sy + 1136) * s }'
+  awk -v sx="$1" -v sy="$2" -v x="$X" -v y="$Y" -v w="$WIDTH" -v h="$HEIGHT" -v sw="$stage_width" \
+    -v sh="$stage_height" 'BEGIN { s = h / sh; printf "%d %d", x + w / 2 + (sx - sw / 2) * s, y + (sy + sh) * s }'
 }
 click() { xdotool mousemove $(pixel "$1" "$2") click 1; sleep "${3:-1}"; }
 # A press at one stage point, STEPS moves of PAUSE seconds each to another, and the release;

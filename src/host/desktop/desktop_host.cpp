@@ -206,7 +206,7 @@ int RunDesktop(const platform::LaunchOptions& launch, const GameScenes& scenes, 
     phone.SetWindow(window);
     LogAnalytics analytics(log);
     FileRemoteSettings remoteSettings(files, &log);
-    LocalConsoleAccount consoleAccount;
+    DesktopConsoleAccount consoleAccount(phone);
     CurlHttp http;
     HouseAdverts adverts;
     RendererGraphics graphics([&renderer] { return renderer.get(); }, files);

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 #include <utility>
 
 extern char** environ;
@@ -24,11 +26,8 @@ DesktopPhone::~DesktopPhone() {
 
 void DesktopPhone::Share(const std::string& text, const std::string& imagePath) {
     SDL_SetClipboardText(text.c_str());
-    notice_ = "Copied to the clipboard.";
-    if (!imagePath.empty()) {
-        notice_ += "\nPicture: " + imagePath;
-    }
-    noticeLeft_ = kNoticeSeconds;
+    ShowNotice(imagePath.empty() ? "Copied to the clipboard."
+                                 : "Copied to the clipboard.\nPicture: " + imagePath);
     log_.Write("share: \"" + text + "\" with " + (imagePath.empty() ? "no picture" : imagePath));
 }
 
@@ -67,6 +66,11 @@ void DesktopPhone::Arrive(const std::string& link) {
     }
 }
 
+void DesktopPhone::ShowNotice(const std::string& text) {
+    notice_ = text;
+    noticeLeft_ = kNoticeSeconds;
+}
+
 void DesktopPhone::CancelAllNotifications() {
     log_.Write("reminders: all cancelled");
 }
@@ -92,6 +96,15 @@ void DesktopPhone::Update(float seconds) {
     openers_.erase(std::remove_if(openers_.begin(), openers_.end(),
                                   [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == pid; }),
                    openers_.end());
+}
+
+DesktopConsoleAccount::DesktopConsoleAccount(DesktopPhone& phone) : phone_(phone) {
+    const char* setting = std::getenv("KEL_CONSOLE_ACCOUNT");
+    available_ = setting == nullptr || std::string_view(setting) != "fail";
+}
+
+void DesktopConsoleAccount::ShowError() {
+    phone_.ShowNotice("No network account is available.\nOnline levels need one.");
 }
 
 void DesktopKeyboard::Open(const std::string& text) {

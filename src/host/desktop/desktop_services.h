@@ -34,6 +34,8 @@ public:
 
     /// A link from a second start of the game.
     void Arrive(const std::string& link);
+    /// Shows a short notice over the picture's bottom for a few seconds.
+    void ShowNotice(const std::string& text);
     /// The notice to show now, and for how many more seconds; empty when none.
     const std::string& Notice() const { return notice_; }
     /// Counts the notice down and reaps finished openers; once a frame.
@@ -46,6 +48,20 @@ private:
     std::string notice_;
     float noticeLeft_ = 0;
     std::vector<pid_t> openers_;
+};
+
+/// The console's account check on the desktop: it succeeds unless the environment variable
+/// `KEL_CONSOLE_ACCOUNT` says "fail", and its error display is the host's notice.
+class DesktopConsoleAccount final : public platform::ConsoleAccount {
+public:
+    explicit DesktopConsoleAccount(DesktopPhone& phone);
+    bool EnsureNetworkServiceAccount() override { return available_; }
+    std::string AccountId() const override { return available_ ? "local-player" : ""; }
+    void ShowError() override;
+
+private:
+    DesktopPhone& phone_;
+    bool available_ = true;
 };
 
 /// The real keyboard and input method as the text keyboard. While it is open the host gives it
