@@ -151,3 +151,35 @@ TEST(ConsoleScene, XOffersTheHelpForFreeAndItsYesShowsTheNextMove) {
 }
 
 }  // namespace
+
+namespace {
+
+// The result card's two buttons sit side by side: left and right walk between them once the
+// tally is over, and A on the menu button leads to the level select, not to the next level.
+TEST(ConsoleScene, LeftAndRightWalkTheResultCardsButtons) {
+    Console console;
+    ASSERT_EQ(console.error, "");
+    console.Run(1);
+    console.Profile()->SetIntroPlayed();
+    console.Press(Key::Return, 3);
+    console::SwitchLevelSelect* select = console.Select();
+    console.Press(Key::Left);
+    console.Press(Key::A, 3);
+    auto parsed = puzzle::LevelDocument::Parse(select->levels[0][0]);
+    ASSERT_TRUE(parsed.document && parsed.document->solution);
+    console.PlaySolution(*parsed.document->solution);
+    auto* result = console.Result();
+    ASSERT_TRUE(console.host.StepUntil(
+        [&] { return console.game->buttonInFocus.Get() == result->skipButton.Get(); }, 600, 1.0f / 60));
+    console.Press(Key::A, 1);  // hurries the tally
+    ASSERT_EQ(console.game->buttonInFocus.Get(), result->nextButton.Get());
+    console.Press(Key::Left);
+    EXPECT_EQ(console.game->buttonInFocus.Get(), result->backButton.Get());
+    console.Press(Key::Right);
+    EXPECT_EQ(console.game->buttonInFocus.Get(), result->nextButton.Get());
+    console.Press(Key::Left);
+    console.Press(Key::A, 3);
+    EXPECT_TRUE(console.Shows(console.game->campaignLevels)) << "the level select, not 1-2";
+}
+
+}  // namespace
