@@ -5,6 +5,7 @@
 #include "animation/library_reader.h"
 #include "animation/stage/layer_sorter.h"
 #include "animation/stage/stage.h"
+#include "platform/device/log.h"
 #include "platform/device/services.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene_load.h"
@@ -13,6 +14,7 @@
 #include "scenes/console/focus_mark.h"
 #include "scenes/kit/controller_kit.h"
 #include "scenes/kit/online_kit.h"
+#include "scenes/kit/settings.h"
 #include "shell/profile/player_profile.h"
 
 namespace scenes {
@@ -105,6 +107,12 @@ std::string BuildConsole(platform::Scene& scene, const platform::LaunchOptions& 
     controller->Get<shell::PlayerProfile>()->console = true;
     auto& game = controller->Add<::console::SwitchKelvarin>();
     game.gameCamera = &camera;
+    std::string hiddenSequence;
+    ApplySetting(SettingsText(), "hiddenSequence", hiddenSequence);
+    if (!hiddenSequence.empty() && !game.SetCheatSequence(hiddenSequence)) {
+        platform::DebugLog("settings: hiddenSequence ignored, it needs {0} controller characters",
+                           ::console::SwitchKelvarin::kCheatLength);
+    }
 
     auto* stageObject = SceneObject::Create("Stage", controller);
     stageObject->SetLocalScale(console::kStageScale);
