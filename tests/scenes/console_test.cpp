@@ -159,9 +159,7 @@ namespace {
 TEST(ConsoleScene, LeftAndRightWalkTheResultCardsButtons) {
     Console console;
     ASSERT_EQ(console.error, "");
-    console.Run(1);
-    console.Profile()->SetIntroPlayed();
-    console.Press(Key::Return, 3);
+    console.OpenLevelSelect();
     console::SwitchLevelSelect* select = console.Select();
     console.Press(Key::Left);
     console.Press(Key::A, 3);
@@ -182,19 +180,13 @@ TEST(ConsoleScene, LeftAndRightWalkTheResultCardsButtons) {
     EXPECT_TRUE(console.Shows(console.game->campaignLevels)) << "the level select, not 1-2";
 }
 
-}  // namespace
-
-namespace {
-
 // The hidden sequence keyed on the level select, whatever its keys do there: the counter shows
 // the granted secrets, and ten of them open the second chapter, whose page then takes the focus
 // on its first level, the only one open.
 TEST(ConsoleScene, TheHiddenSequencesSecretsOpenTheSecondChapter) {
     Console console;
     ASSERT_EQ(console.error, "");
-    console.Run(1);
-    console.Profile()->SetIntroPlayed();
-    console.Press(Key::Return, 3);
+    console.OpenLevelSelect();
     ASSERT_TRUE(console.Shows(console.game->campaignLevels));
     EXPECT_EQ(console.Profile()->GetLevelStatus(0, 1), Status::Locked) << "no level opens early here";
     for (Key key :
