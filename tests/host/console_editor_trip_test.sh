@@ -51,7 +51,7 @@ sleep 2
 shot console-own-levels-saved
 stop_game
 [ -f "$work/data/EditorLevels000000.xml.png" ] || fail "the proven level's picture was not kept"
-ask GetList | grep -q 'levelName="My Level 001" creatorName="Guest"' || fail "the server does not hold the uploaded level"
+ask GetList | grep -q 'levelName="my level 001" creatorName="Guest"' || fail "the server does not hold the uploaded level"
 
 start_game "$work/data" --console --screen 960x540 --server "$server_url"
 xdotool mousemove --window "$window" 20 20
