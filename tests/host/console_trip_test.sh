@@ -16,7 +16,8 @@ data="$work/data"
 # Right Shift and right Alt by their key codes: xdotool's names press the left ones too.
 right_trigger=62
 right_alt=108
-press() { for key in "$@"; do xdotool key "$key"; sleep 0.4; done; }
+# Keys one after another, each followed by a pause (0.4 s unless `pause` says otherwise).
+press() { for key in "$@"; do xdotool key "$key"; sleep "${pause:-0.4}"; done; }
 right_stick() { xdotool keydown $right_alt; sleep 0.15; xdotool key "$1"; sleep 0.15; xdotool keyup $right_alt; sleep 0.3; }
 
 # The water above the board shows through clear (light) or under a popup's dimmer (dark).
@@ -94,6 +95,8 @@ shot console-trip-options-closed
 
 # Play: the intro's panels, then the first level's tutorial card.
 press Down Down Return
+sleep 2.5  # the cover opens and the first panel slides in
+shot console-trip-intro
 for _ in $(seq 8); do grep -q 'LevelStart level_index=1' "$work/out" && break; press Return; sleep 1.6; done
 wait_log 'LevelStart level_index=1' 1
 wait_dimmed "the first level's tutorial card"
@@ -160,8 +163,7 @@ grep -q 'LevelStart level_index=5$' "$work/out" && fail "left then A on the resu
 shot console-trip-level-select
 # The hidden sequence, keyed on the level select, grants 100 secrets whatever the keys do there
 # (its triggers go to the closed second chapter, whose lock A opens and B closes).
-key_slowly() { for key in "$@"; do xdotool key "$key"; sleep 0.8; done; }
-key_slowly Up Down Up Down Left Left Right Right Shift_L $right_trigger a b Shift_L $right_trigger x y
+pause=0.8 press Up Down Up Down Left Left Right Right Shift_L $right_trigger a b Shift_L $right_trigger x y
 expect 100 PurchasedStars
 # On the second chapter's lock: A opens its popup, A there spends 10 secrets on the chapter.
 press Return
