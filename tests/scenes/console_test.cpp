@@ -151,3 +151,63 @@ TEST(ConsoleScene, XOffersTheHelpForFreeAndItsYesShowsTheNextMove) {
 }
 
 }  // namespace
+
+namespace {
+
+// The result card's two buttons sit side by side: left and right walk between them once the
+// tally is over, and A on the menu button leads to the level select, not to the next level.
+TEST(ConsoleScene, LeftAndRightWalkTheResultCardsButtons) {
+    Console console;
+    ASSERT_EQ(console.error, "");
+    console.OpenLevelSelect();
+    console::SwitchLevelSelect* select = console.Select();
+    console.Press(Key::Left);
+    console.Press(Key::A, 3);
+    auto parsed = puzzle::LevelDocument::Parse(select->levels[0][0]);
+    ASSERT_TRUE(parsed.document && parsed.document->solution);
+    console.PlaySolution(*parsed.document->solution);
+    auto* result = console.Result();
+    ASSERT_TRUE(console.host.StepUntil(
+        [&] { return console.game->buttonInFocus.Get() == result->skipButton.Get(); }, 600, 1.0f / 60));
+    console.Press(Key::A, 1);  // hurries the tally
+    ASSERT_EQ(console.game->buttonInFocus.Get(), result->nextButton.Get());
+    console.Press(Key::Left);
+    EXPECT_EQ(console.game->buttonInFocus.Get(), result->backButton.Get());
+    console.Press(Key::Right);
+    EXPECT_EQ(console.game->buttonInFocus.Get(), result->nextButton.Get());
+    console.Press(Key::Left);
+    console.Press(Key::A, 3);
+    EXPECT_TRUE(console.Shows(console.game->campaignLevels)) << "the level select, not 1-2";
+}
+
+// The hidden sequence keyed on the level select, whatever its keys do there: the counter shows
+// the granted secrets, and ten of them open the second chapter, whose page then takes the focus
+// on its first level, the only one open.
+TEST(ConsoleScene, TheHiddenSequencesSecretsOpenTheSecondChapter) {
+    Console console;
+    ASSERT_EQ(console.error, "");
+    console.OpenLevelSelect();
+    ASSERT_TRUE(console.Shows(console.game->campaignLevels));
+    EXPECT_EQ(console.Profile()->GetLevelStatus(0, 1), Status::Locked) << "no level opens early here";
+    for (Key key :
+         {Key::Up, Key::Down, Key::Up, Key::Down, Key::Left, Key::Left, Key::Right, Key::Right,
+          Key::LeftShift, Key::RightShift, Key::A, Key::B, Key::LeftShift, Key::RightShift, Key::X, Key::Y}) {
+        console.Press(key, 0.8f);
+    }
+    console::SwitchLevelSelect* select = console.Select();
+    ASSERT_EQ(console.Profile()->GetNumberOfStars(), 100);
+    EXPECT_EQ(select->secretsCount->value, 100);
+    ASSERT_EQ(select->currentChapter, 2) << "on the closed chapter's lock";
+    console.Press(Key::A, 1);
+    console.Press(Key::A, 2);
+    EXPECT_TRUE(console.Profile()->IsChapterUnlocked(2));
+    EXPECT_EQ(console.Profile()->GetNumberOfStars(), 90);
+    EXPECT_EQ(select->secretsCount->value, 90);
+    EXPECT_EQ(console.Profile()->GetLevelStatus(1, 1), Status::Locked);
+    EXPECT_EQ(select->currentLevel, 0);
+    console.Press(Key::A, 3);
+    EXPECT_TRUE(console.Shows(console.game->playfield));
+    EXPECT_EQ(console.game->GetLoadedLevelData().SelectedChapter(), 1);
+}
+
+}  // namespace

@@ -65,6 +65,8 @@ void SwitchMainMenuUnlockChapterPopupControlScript::OnKeyA() {
     profile->UnlockChapter(popup->chapterIdx);
     if (auto* select = popup->newLevelSelect.Get()) {
         select->CheckLocks();
+        // The counter counts down to what is left.
+        select->UpdateStarsCount();
     }
     popup->Close();
 }
