@@ -5,6 +5,7 @@
 #include <new>
 
 #include "fixture.h"
+#include "host/desktop/house_adverts.h"
 #include "host/gl/draw_list.h"
 #include "host/gl/gl_renderer.h"
 #include "host/headless/headless_host.h"
@@ -250,6 +251,27 @@ TEST_F(Picture, ASteadyFrameAllocatesNothing) {
     const long before = allocations.load();
     for (int i = 0; i < 10; ++i) {
         renderer.DrawScene(host.GetScene(), rect);
+    }
+    EXPECT_EQ(allocations.load() - before, 0);
+}
+
+TEST_F(Picture, ASteadyFrameOfTheHouseBannersAllocatesNothing) {
+    HouseAdverts house;
+    // Words too long to sit inside a string, as most languages' are.
+    const std::string longWords = "Make your own bathroom floors, and share them";
+    house.SetLookup([&](const std::string&) -> const std::string& { return longWords; });
+    house.Banners().ShowBanner(platform::BannerNetwork::Position::Top);
+    house.Banners().ShowBanner(platform::BannerNetwork::Position::Bottom);
+    GlRenderer& renderer = *host.Renderer();
+    const PixelRect rect{0, 0, 100, 100};
+    for (int frame = 0; frame < 2; ++frame) {  // the first frames set the words and size the lists
+        house.Update(1.0 / 60);
+        house.Draw(renderer, rect);
+    }
+    const long before = allocations.load();
+    for (int frame = 0; frame < 10; ++frame) {
+        house.Update(1.0 / 60);
+        house.Draw(renderer, rect);
     }
     EXPECT_EQ(allocations.load() - before, 0);
 }
