@@ -395,7 +395,6 @@ int RunDesktop(const platform::LaunchOptions& launch, const GameScenes& scenes, 
             camera->SetPixelSize(picture.width, picture.height);
         }
         scene->RunFrame(frameTime, draw);
-
         audio.Update(*scene);
         {
             const DriverCall call;
@@ -413,7 +412,6 @@ int RunDesktop(const platform::LaunchOptions& launch, const GameScenes& scenes, 
             scene.reset();
             scene = std::move(built);
             scene->Wire();
-
         } else if (failed) {
             scene.reset();
             return fail(problem);
