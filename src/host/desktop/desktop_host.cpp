@@ -1,6 +1,7 @@
 #include "host/desktop/desktop_host.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <stb_easy_font.h>
 
 #include <algorithm>
@@ -46,6 +47,8 @@ void OnSignal(int) {
 constexpr platform::Color kBars{0.80f, 0.91f, 0.93f, 1};
 constexpr float kWindowShare = 0.9f;
 constexpr const char* kConsoleTitle = "Kelvarin (console)";  // of the screen's usable height, at most
+/// Blocks from this size on get pages of their own from the system, given back when freed.
+constexpr int kOwnPagesFrom = 1 << 20;
 
 /// Where the picture lies in the drawable: as large as fits, with the proportions it started with.
 PixelRect Letterbox(int drawableWidth, int drawableHeight, int pictureWidth, int pictureHeight) {
@@ -117,6 +120,10 @@ void DrawNotice(GlRenderer& renderer, const std::string& text, const PixelRect& 
 }  // namespace
 
 int RunDesktop(const platform::LaunchOptions& launch, const GameScenes& scenes, DesktopProbe* probe) {
+    // Pictures are large and short-lived: a decoded page goes once it is on the device, and a
+    // driver without a GPU keeps textures in the heap. A fixed threshold returns their room when
+    // they go, where the allocator's own would rise to their size and keep it in the heap.
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
     const std::string dataFolder =
         launch.dataDir.empty() ? DefaultDataFolder(launch.console) : launch.dataDir;
     if (dataFolder.empty() || !MakeFolders(dataFolder)) {
