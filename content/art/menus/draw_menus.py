@@ -315,7 +315,7 @@ def curtain_half(name, flip):
     rings = "".join(f'<circle cx="{x}" cy="6" r="9" fill="none" stroke="#c7d3e6" stroke-width="5"/>' for x in range(22, 300, 45))
     dots = "".join(f'<circle cx="{40 + (k*97) % 240}" cy="{70 + (k*173) % 500}" r="{10 + k % 3 * 4}" fill="#fff" opacity=".45"/>' for k in range(18))
     body = (f'<g transform="{"translate(300 0) scale(-1 1)" if flip else ""}">'
-            '<path d="M0 10h300v10q-12 290 4 580q-150 16-304 0z" fill="#e7dcff" fill-opacity=".94"/>'
+            '<path d="M0 10h300v10q-12 290 4 580q-150 16-304 0z" fill="#e7dcff"/>'
             '<path d="M0 10h300v10q-12 290 4 580q-150 16-304 0z" fill="url(#shade)"/>'
             + dots + folds + rings + '</g>')
     svg(name, (0, -10, 310, 620), body, scale=1, extra_defs='')
