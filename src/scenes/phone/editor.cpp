@@ -276,13 +276,6 @@ void BuildEditor(PhoneParts& parts) {
     link.playfield = field;
     tool.playfield = field;
     field->editor = &tool;
-    // The badge of a level that carries its solution would stand between the name and the play
-    // button, and tells a builder nothing: the editor board never draws it.
-    if (SceneObject* badge = field->Object().Find("hint indicator")) {
-        if (auto* layer = badge->Get<animation::Layer>()) {
-            layer->guide = true;
-        }
-    }
     field->editorLevelName =
         kit.PartComponent<animation::Fla::TextInstance>(&namePlayer.Object(), "editorLevelName");
     toolbar.parentInput = board.input;
