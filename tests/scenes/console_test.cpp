@@ -2,17 +2,23 @@
 
 #include "console_fixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "animation/library/fla_loader.h"
+#include "animation/text/text_instance.h"
+#include "animation/tree/layer.h"
+#include "console/campaign/campaign_popups.h"
 #include "console/campaign/switch_level_select.h"
 #include "console/controller/switch_kelvarin.h"
 #include "console/menus/switch_main_menu.h"
 #include "host/headless/headless_host.h"
 #include "menus/finish/campaign_finish_screen.h"
 #include "menus/ingame/tutorial_popup.h"
+#include "menus/level_select/level_select_popup.h"
 #include "puzzle/board/direction.h"
 #include "puzzle/board/position.h"
 #include "puzzle/level/level_document.h"
@@ -208,6 +214,56 @@ TEST(ConsoleScene, TheHiddenSequencesSecretsOpenTheSecondChapter) {
     console.Press(Key::A, 3);
     EXPECT_TRUE(console.Shows(console.game->playfield));
     EXPECT_EQ(console.game->GetLoadedLevelData().SelectedChapter(), 1);
+}
+
+/// The words that the players under `root` draw, shown or not: an expanded player's texts are
+/// objects of their own, a plain player draws those of its symbol.
+void CollectDrawnTexts(const animation::InternalSymbol& symbol, std::vector<std::string>& out) {
+    for (const auto& layer : symbol.layers) {
+        for (const auto& frame : layer.frames) {
+            for (const auto& o : frame.objects) {
+                if (!o.IsSymbol()) {
+                    out.push_back(animation::FLALoader::DrawnText(o));
+                } else if (o.symbol) {
+                    CollectDrawnTexts(*o.symbol, out);
+                }
+            }
+        }
+    }
+}
+
+std::vector<std::string> DrawnTexts(platform::SceneObject& root) {
+    std::vector<std::string> out;
+    for (auto* player : root.GetInChildren<animation::Fla::SymbolInstance>(true)) {
+        bool expanded = false;
+        for (platform::SceneObject* child : player->Object().Children()) {
+            expanded = expanded || child->Get<animation::Layer>() != nullptr;
+        }
+        if (auto* text = dynamic_cast<animation::Fla::TextInstance*>(player)) {
+            out.push_back(text->Text());
+        } else if (!expanded && player->symbol) {
+            CollectDrawnTexts(*player->symbol, out);
+        }
+    }
+    return out;
+}
+
+TEST(ConsoleScene, TheChapterOfferNamesTheChapterItOffers) {
+    Console console;
+    ASSERT_EQ(console.error, "");
+    console.Run(1);
+    auto* popups = dynamic_cast<console::SwitchLevelSelectPopup*>(console.Select()->levelSelectPopup.Get());
+    ASSERT_NE(popups, nullptr);
+    popups->ShowUnlock(3);
+    console.Run(1);
+    auto* offer = popups->unlockChapter.Get();
+    ASSERT_NE(offer, nullptr);
+    const std::vector<std::string> drawn = DrawnTexts(offer->Object());
+    const auto shows = [&](const std::string& words) {
+        return std::find(drawn.begin(), drawn.end(), words) != drawn.end();
+    };
+    EXPECT_TRUE(shows("BREEZY AFTERNOON"));
+    EXPECT_FALSE(shows("SPLASH HOUR")) << "the authored name stays";
 }
 
 }  // namespace
