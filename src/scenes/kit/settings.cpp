@@ -22,4 +22,18 @@ void ApplySetting(std::string_view settings, std::string_view key, std::string& 
     }
 }
 
+std::vector<std::string> SplitSetting(std::string_view value) {
+    std::vector<std::string> items;
+    while (!value.empty()) {
+        const size_t comma = value.find(',');
+        std::string_view item = value.substr(0, comma);
+        value = comma == std::string_view::npos ? std::string_view() : value.substr(comma + 1);
+        const size_t first = item.find_first_not_of(' ');
+        item = first == std::string_view::npos ? std::string_view()
+                                               : item.substr(first, item.find_last_not_of(' ') - first + 1);
+        items.emplace_back(item);
+    }
+    return items;
+}
+
 }  // namespace scenes

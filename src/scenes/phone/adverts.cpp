@@ -131,6 +131,17 @@ void BuildAdverts(PhoneParts& parts) {
     ApplySetting(settings, "topBannerUnitId", adverts.topBannerUnitId);
     ApplySetting(settings, "bottomBannerUnitId", adverts.bottomBannerUnitId);
     ApplySetting(settings, "interstitialUnitId", adverts.interstitialUnitId);
+    ApplySetting(settings, "engineGameId", adverts.engineGameId);
+    ApplySetting(settings, "bannerNetAppId", adverts.bannerNetAppId);
+    ApplySetting(settings, "popNetAppId", adverts.popNetAppId);
+    ApplySetting(settings, "popNetAppSignature", adverts.popNetAppSignature);
+    ApplySetting(settings, "clipNetAppId", adverts.clipNetAppId);
+    std::string clipNetIds;
+    ApplySetting(settings, "clipNetIds", clipNetIds);
+    if (std::vector<std::string> ids = SplitSetting(clipNetIds);
+        ids.size() == adverts.clipNetIdsSetting.size()) {
+        adverts.clipNetIdsSetting = std::move(ids);
+    }
     BuildPlayShops(parts);
     BuildLevelSelectShops(parts);
 }
