@@ -119,6 +119,14 @@ void SwitchChapterFinishScreen::Show() {
     Focus(nextButton.Get());
 }
 
+bool SwitchChapterFinishScreen::GoOn() {
+    if (!Object().ActiveInHierarchy()) {
+        return false;
+    }
+    OnNext();
+    return true;
+}
+
 void SwitchChapterFinishScreen::OnNext() {
     menus::ButtonInSound();
     if (shell::Game* game = shell::Game::Shared(); game != nullptr && !game->AskForRate()) {

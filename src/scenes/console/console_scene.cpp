@@ -141,6 +141,7 @@ std::string BuildConsole(platform::Scene& scene, const platform::LaunchOptions& 
     console::BuildLevelSelect(parts);
     platform::ReportLoadProgress(0.9f);
     console::BuildPlay(parts);
+    AddRoboPlay(*cameraObject, *game.playfield, options.roboPlay);
     auto* play = game.playfield ? game.playfield->Get<shell::PlayScreen>() : nullptr;
     AddOnlineServices(*controller, options, play);
     console::BuildEditor(parts);
