@@ -70,6 +70,26 @@ TEST(ConsoleScene, TheIntroKeepsItsFocusWhenTheCursorOrAStickIsPushed) {
     EXPECT_EQ(intro->phase, 2) << "A still steps the story on";
 }
 
+TEST(ConsoleScene, TheLevelSelectLeftFromAClosedChapterFocusesItsLockAgain) {
+    Console console;
+    ASSERT_EQ(console.error, "");
+    console.Run(1);
+    console.Profile()->SetIntroPlayed();
+    console.Press(Key::Return, 3);
+    ASSERT_TRUE(console.Shows(console.game->campaignLevels));
+    console.Press(Key::RightShift, 2);  // chapter 2, still closed
+    const shell::ButtonScript* lock = console.game->buttonInFocus.Get();
+    ASSERT_NE(lock, nullptr);
+    ASSERT_NE(lock->Get<console::SwitchLevelSelectLockButton>(), nullptr);
+    console.Press(Key::B, 2);
+    ASSERT_TRUE(console.Shows(console.game->mainMenu));
+    console.Press(Key::Return, 3);
+    ASSERT_TRUE(console.Shows(console.game->campaignLevels));
+    EXPECT_EQ(console.game->buttonInFocus.Get(), lock);
+    console.Press(Key::LeftShift, 2);
+    EXPECT_EQ(console.Select()->currentChapter, 1) << "the keys reach the level select again";
+}
+
 TEST(ConsoleScene, TheKeysPlayTheWholeCampaignAndTheLevelSelectThenShowsTheLastChapter) {
     std::map<std::string, std::vector<uint8_t>> saved;
     {
