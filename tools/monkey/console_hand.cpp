@@ -1,4 +1,6 @@
 #include "console/controller/switch_kelvarin.h"
+#include "console/editor/editor_control.h"
+#include "console/editor/editor_popups.h"
 #include "console/play/play_control.h"
 #include "hand.h"
 #include "puzzle/pieces/soap.h"
@@ -14,6 +16,15 @@ constexpr Key kArrows[] = {Key::Up, Key::Down, Key::Left, Key::Right};
 constexpr Key kMoveKey[] = {Key::Right, Key::Up, Key::Left, Key::Down};
 /// Frames between the presses of a sequence.
 constexpr int kPressGap = 20;
+
+bool InEditorLeaveQuestion(const shell::ButtonScript& button) {
+    for (const platform::SceneObject* at = &button.Object(); at != nullptr; at = at->Parent()) {
+        if (at->Get<console::SwitchEditorAreYouSureBox>() != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -103,6 +114,18 @@ void ConsoleHand::Back(GameStart& start, app::Kelvarin& game) {
         input.Key(frame + 2 * kPressGap, Key::Down);
         input.Key(frame + 3 * kPressGap, Key::Down);
         input.Key(frame + 4 * kPressGap, Key::A);
+        return;
+    }
+    if (focus != nullptr && dynamic_cast<const console::SwitchEditorControlScript*>(focus) != nullptr) {
+        Press(start, Key::Escape);  // the editor is left by the minus key; B there is a tool
+        return;
+    }
+    if (focus != nullptr && InEditorLeaveQuestion(*focus)) {
+        Press(start, Key::A);  // its back keys stay in the editor; Yes leaves it
+        return;
+    }
+    if (game.intro && game.intro->ActiveSelf()) {
+        Press(start, Key::A);  // B does nothing in the story: it is stepped through
         return;
     }
     Press(start, Key::B);
