@@ -3,6 +3,7 @@
 #include "console/editor/editor_popups.h"
 #include "console/play/play_control.h"
 #include "hand.h"
+#include "menus/finish/campaign_finish_screen.h"
 #include "puzzle/pieces/soap.h"
 
 namespace monkey {
@@ -17,9 +18,12 @@ constexpr Key kMoveKey[] = {Key::Right, Key::Up, Key::Left, Key::Down};
 /// Frames between the presses of a sequence.
 constexpr int kPressGap = 20;
 
-bool InEditorLeaveQuestion(const shell::ButtonScript& button) {
-    for (const platform::SceneObject* at = &button.Object(); at != nullptr; at = at->Parent()) {
-        if (at->Get<console::SwitchEditorAreYouSureBox>() != nullptr) {
+/// Whether the button sits in a view of this kind.
+template <class View>
+bool In(const shell::ButtonScript* button) {
+    for (const platform::SceneObject* at = button != nullptr ? &button->Object() : nullptr; at != nullptr;
+         at = at->Parent()) {
+        if (at->Get<View>() != nullptr) {
             return true;
         }
     }
@@ -120,8 +124,10 @@ void ConsoleHand::Back(GameStart& start, app::Kelvarin& game) {
         Press(start, Key::Escape);  // the editor is left by the minus key; B there is a tool
         return;
     }
-    if (focus != nullptr && InEditorLeaveQuestion(*focus)) {
-        Press(start, Key::A);  // its back keys stay in the editor; Yes leaves it
+    if (In<console::SwitchEditorAreYouSureBox>(focus) || In<menus::CampaignFinishScreen>(focus)) {
+        // The leave question's back keys stay in the editor, and the result card has none: their
+        // buttons lead on (Yes, the tally's skip, Next or Menu).
+        Press(start, Key::A);
         return;
     }
     if (game.intro && game.intro->ActiveSelf()) {
