@@ -14,6 +14,7 @@
 #include "puzzle/thumbnails/tiny_playfield_loader.h"
 #include "scenes/console/console_parts.h"
 #include "scenes/kit/online_kit.h"
+#include "scenes/kit/settings.h"
 
 namespace scenes::console {
 

@@ -9,6 +9,7 @@
 #include "menus/level_select/level_select_popup.h"
 #include "menus/level_select/new_level_select.h"
 #include "puzzle/play/play_screen_link.h"
+#include "scenes/kit/settings.h"
 #include "scenes/phone/phone_parts.h"
 
 namespace scenes::phone {
@@ -125,7 +126,11 @@ void BuildLevelSelectShops(PhoneParts& parts) {
 }  // namespace
 
 void BuildAdverts(PhoneParts& parts) {
-    parts.cameraObject->Add<adverts::AdObject>();
+    auto& adverts = parts.cameraObject->Add<adverts::AdObject>();
+    const std::string settings = SettingsText();
+    ApplySetting(settings, "topBannerUnitId", adverts.topBannerUnitId);
+    ApplySetting(settings, "bottomBannerUnitId", adverts.bottomBannerUnitId);
+    ApplySetting(settings, "interstitialUnitId", adverts.interstitialUnitId);
     BuildPlayShops(parts);
     BuildLevelSelectShops(parts);
 }
