@@ -18,6 +18,7 @@
 #include "host/headless/headless_host.h"
 #include "menus/finish/campaign_finish_screen.h"
 #include "menus/ingame/tutorial_popup.h"
+#include "menus/intro/intro_popup.h"
 #include "menus/level_select/level_select_popup.h"
 #include "puzzle/board/direction.h"
 #include "puzzle/board/position.h"
@@ -52,6 +53,47 @@ TEST(ConsoleScene, StartsOnTheMainMenuWithPlayFocused) {
               menu->optionsMenu->Get<console::SwitchOptionsMenu>()->rewatchIntroButton.Get());
     console.Press(Key::B, 1);
     EXPECT_FALSE(menu->optionsMenu->Object().ActiveSelf()) << "B closes the options";
+}
+
+TEST(ConsoleScene, TheIntroKeepsItsFocusWhenTheCursorOrAStickIsPushed) {
+    Console console;
+    ASSERT_EQ(console.error, "");
+    console.Run(2);
+    console.Press(Key::Return, 3);  // the first play runs the intro
+    ASSERT_TRUE(console.Shows(console.game->intro));
+    auto* intro = console.game->intro->Get<menus::IntroPopup>();
+    ASSERT_EQ(intro->phase, 1);
+    ASSERT_EQ(console.game->buttonInFocus.Get(), intro->frameButtons[0].Get());
+    // The continue button has no neighbours to move to.
+    console.Press(Key::Up);
+    console.Press(Key::Down);
+    console.host.input.KeyDownAt(console.host.NextFrame(), Key::LeftAlt);
+    console.Press(Key::Up);
+    console.host.input.KeyUpAt(console.host.NextFrame(), Key::LeftAlt);
+    console.Run(0.1f);
+    EXPECT_EQ(console.game->buttonInFocus.Get(), intro->frameButtons[0].Get());
+    console.Press(Key::A, 1);
+    EXPECT_EQ(intro->phase, 2) << "A still steps the story on";
+}
+
+TEST(ConsoleScene, TheLevelSelectLeftFromAClosedChapterFocusesItsLockAgain) {
+    Console console;
+    ASSERT_EQ(console.error, "");
+    console.Run(1);
+    console.Profile()->SetIntroPlayed();
+    console.Press(Key::Return, 3);
+    ASSERT_TRUE(console.Shows(console.game->campaignLevels));
+    console.Press(Key::RightShift, 2);  // chapter 2, still closed
+    const shell::ButtonScript* lock = console.game->buttonInFocus.Get();
+    ASSERT_NE(lock, nullptr);
+    ASSERT_NE(lock->Get<console::SwitchLevelSelectLockButton>(), nullptr);
+    console.Press(Key::B, 2);
+    ASSERT_TRUE(console.Shows(console.game->mainMenu));
+    console.Press(Key::Return, 3);
+    ASSERT_TRUE(console.Shows(console.game->campaignLevels));
+    EXPECT_EQ(console.game->buttonInFocus.Get(), lock);
+    console.Press(Key::LeftShift, 2);
+    EXPECT_EQ(console.Select()->currentChapter, 1) << "the keys reach the level select again";
 }
 
 TEST(ConsoleScene, TheKeysPlayTheWholeCampaignAndTheLevelSelectThenShowsTheLastChapter) {
