@@ -176,6 +176,20 @@ TEST_F(ControllerTest, TheHiddenSequenceGrantsSecretsOnceAndAnyWrongEventStartsI
         << "without a focused button too";
 }
 
+TEST_F(ControllerTest, TheHiddenSequenceSettingTakesOnlySixteenControllerCharacters) {
+    const auto before = console->cheatSequence;
+    EXPECT_FALSE(console->SetCheatSequence("UDUD")) << "too short";
+    EXPECT_FALSE(console->SetCheatSequence("UDUDLLRR[]ab[]xZ")) << "Z is no controller event";
+    EXPECT_EQ(console->cheatSequence, before);
+    ASSERT_TRUE(console->SetCheatSequence("aaaaaaaaaaaaaaab"));
+    const int stars = app.profile->GetNumberOfStars();
+    for (int i = 0; i < SwitchKelvarin::kCheatLength - 1; ++i) {
+        console->Deliver(SwitchKelvarin::Event::A);
+    }
+    console->Deliver(SwitchKelvarin::Event::B);
+    EXPECT_EQ(app.profile->GetNumberOfStars(), stars + SwitchKelvarin::kCheatReward);
+}
+
 TEST_F(ControllerTest, AGameControllerCallsTheSameEvents) {
     app.log.clear();
     app.host.input.Key(app.Next(), Key::PadA);

@@ -1,6 +1,8 @@
 #include "console/controller/switch_kelvarin.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "console/editor/editor_control.h"
 #include "console/editor/switch_editor.h"
@@ -93,6 +95,17 @@ constexpr float kStickMoved = 0.01f;
 
 char SwitchKelvarin::CharacterOf(Event event) {
     return kCharacters[size_t(event)];
+}
+
+bool SwitchKelvarin::SetCheatSequence(std::string_view sequence) {
+    const std::string_view known(kCharacters, std::size(kCharacters));
+    if (sequence.size() != cheatSequence.size() ||
+        sequence.find_first_not_of(known) != std::string_view::npos) {
+        return false;
+    }
+    std::copy(sequence.begin(), sequence.end(), cheatSequence.begin());
+    cheatSequencePosition = 0;
+    return true;
 }
 
 SwitchKelvarin* SwitchKelvarin::SharedInstance() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "app/kelvarin.h"
 #include "console/lists/level_tabs.h"
@@ -56,6 +57,9 @@ public:
     std::array<char, kCheatLength> cheatSequence{'U', 'D', 'U', 'D', 'L', 'L', 'R', 'R',
                                                  '[', ']', 'a', 'b', '[', ']', 'x', 'y'};
     int cheatSequencePosition = 0;
+    /// Takes the hidden sequence from a setting: `kCheatLength` characters, each one that
+    /// `CharacterOf` gives. Anything else keeps the sequence as it is and answers false.
+    bool SetCheatSequence(std::string_view sequence);
     platform::Handle<ButtonScript> buttonInFocus;
     /// Stored and never read: the console has no rumble motor here.
     float amplitude = 0;

@@ -31,7 +31,6 @@ class AudioSource final : public Component {
 public:
     std::shared_ptr<AudioClip> clip;
     float volume = 1;
-    float pitch = 1;
     bool loop = false;
     /// Streamed from its file rather than decoded whole: for music. At most one plays at a time.
     bool streamed = false;

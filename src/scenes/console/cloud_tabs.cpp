@@ -13,6 +13,7 @@
 #include "online/requests/request_manager.h"
 #include "scenes/console/console_parts.h"
 #include "scenes/kit/online_kit.h"
+#include "scenes/kit/settings.h"
 
 namespace scenes::console {
 

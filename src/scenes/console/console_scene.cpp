@@ -5,6 +5,7 @@
 #include "animation/library_reader.h"
 #include "animation/stage/layer_sorter.h"
 #include "animation/stage/stage.h"
+#include "platform/device/log.h"
 #include "platform/device/services.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene_load.h"
@@ -13,6 +14,7 @@
 #include "scenes/console/focus_mark.h"
 #include "scenes/kit/controller_kit.h"
 #include "scenes/kit/online_kit.h"
+#include "scenes/kit/settings.h"
 
 namespace scenes {
 
@@ -102,6 +104,12 @@ std::string BuildConsole(platform::Scene& scene, const platform::LaunchOptions& 
     AddControllerServices(*controller, loader, *services.content);
     auto& game = controller->Add<::console::SwitchKelvarin>();
     game.gameCamera = &camera;
+    std::string hiddenSequence;
+    ApplySetting(SettingsText(), "hiddenSequence", hiddenSequence);
+    if (!hiddenSequence.empty() && !game.SetCheatSequence(hiddenSequence)) {
+        platform::DebugLog("settings: hiddenSequence ignored, it needs {0} controller characters",
+                           ::console::SwitchKelvarin::kCheatLength);
+    }
 
     auto* stageObject = SceneObject::Create("Stage", controller);
     stageObject->SetLocalScale(console::kStageScale);

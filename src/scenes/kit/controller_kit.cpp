@@ -7,6 +7,7 @@
 #include "editor/store/editor_save.h"
 #include "editor/surface/editor.h"
 #include "platform/render/camera.h"
+#include "scenes/kit/settings.h"
 #include "shell/audio/music_player.h"
 #include "shell/audio/sound_player.h"
 #include "shell/profile/player_profile.h"
@@ -59,7 +60,11 @@ void AddControllerServices(platform::SceneObject& controller, animation::FLALoad
     sounds.okSound = Sound(loader, "result_ok");
     sounds.perfectSound = Sound(loader, "result_perfect");
     sounds.fallout = Sound(loader, "fallout");
-    controller.Add<shell::StoreLinks>();
+    auto& links = controller.Add<shell::StoreLinks>();
+    const std::string settings = SettingsText();
+    ApplySetting(settings, "storeAddress", links.storeAddress);
+    ApplySetting(settings, "applicationId", links.applicationId);
+    ApplySetting(settings, "contactAddress", links.contactAddress);
     controller.Add<shell::Notifications>();
     controller.Add<shell::URLHandler>();
 }

@@ -4,20 +4,10 @@
 #include "online/download/cloud_level_download.h"
 #include "online/history/cloud_my_levels.h"
 #include "online/requests/request_manager.h"
-#include "platform/device/files.h"
-#include "platform/device/services.h"
 #include "platform/scene/scene.h"
+#include "scenes/kit/settings.h"
 
 namespace scenes {
-
-std::string SettingsText() {
-    const platform::Services& services = platform::Device();
-    std::string settings;
-    if (auto bytes = services.content != nullptr ? services.content->Read("settings.yaml") : std::nullopt) {
-        settings.assign(bytes->begin(), bytes->end());
-    }
-    return settings;
-}
 
 online::ServerRequestsLink& AddOnlineServices(platform::SceneObject& controller,
                                               const platform::LaunchOptions& options,

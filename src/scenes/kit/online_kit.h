@@ -15,9 +15,6 @@ class GameFinishScreen;
 
 namespace scenes {
 
-/// The text of the content's settings file; empty when there is none.
-std::string SettingsText();
-
 /// What both editions put on the main controller's object for the online levels: the server's
 /// address (from the settings, or the command line), the server client with the menus' door to
 /// it, the history of played online levels, and the download of shared levels onto `playfield`.

@@ -9,6 +9,7 @@
 #include "menus/level_select/level_select_popup.h"
 #include "menus/level_select/new_level_select.h"
 #include "puzzle/play/play_screen_link.h"
+#include "scenes/kit/settings.h"
 #include "scenes/phone/phone_parts.h"
 
 namespace scenes::phone {
@@ -125,7 +126,22 @@ void BuildLevelSelectShops(PhoneParts& parts) {
 }  // namespace
 
 void BuildAdverts(PhoneParts& parts) {
-    parts.cameraObject->Add<adverts::AdObject>();
+    auto& adverts = parts.cameraObject->Add<adverts::AdObject>();
+    const std::string settings = SettingsText();
+    ApplySetting(settings, "topBannerUnitId", adverts.topBannerUnitId);
+    ApplySetting(settings, "bottomBannerUnitId", adverts.bottomBannerUnitId);
+    ApplySetting(settings, "interstitialUnitId", adverts.interstitialUnitId);
+    ApplySetting(settings, "engineGameId", adverts.engineGameId);
+    ApplySetting(settings, "bannerNetAppId", adverts.bannerNetAppId);
+    ApplySetting(settings, "popNetAppId", adverts.popNetAppId);
+    ApplySetting(settings, "popNetAppSignature", adverts.popNetAppSignature);
+    ApplySetting(settings, "clipNetAppId", adverts.clipNetAppId);
+    std::string clipNetIds;
+    ApplySetting(settings, "clipNetIds", clipNetIds);
+    if (std::vector<std::string> ids = SplitSetting(clipNetIds);
+        ids.size() == adverts.clipNetIdsSetting.size()) {
+        adverts.clipNetIdsSetting = std::move(ids);
+    }
     BuildPlayShops(parts);
     BuildLevelSelectShops(parts);
 }
