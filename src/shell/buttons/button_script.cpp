@@ -143,8 +143,9 @@ void ButtonScript::Update() {
         return;
     }
     if (animation::Fla::SymbolInstance* s = Symbol()) {
-        const float frame =
-            std::fmod(static_cast<float>(platform::Time().time) * s->kFramesPerSecond, kFocusRingFrames);
+        const float frame = std::fmod(
+            static_cast<float>(platform::Time().time) * animation::Fla::SymbolInstance::kFramesPerSecond,
+            kFocusRingFrames);
         s->SetSymbolFrameForce(kFocusRing, frame);
     }
 }
