@@ -1,6 +1,7 @@
 #include "console_walk.h"
 
 #include <array>
+#include <cmath>
 
 #include "console/controller/switch_kelvarin.h"
 #include "host/headless/headless_host.h"
@@ -33,7 +34,7 @@ public:
             failed_ = "the console scene has no main controller";
         }
     }
-    ~KeyWalker() { puzzle::Position::SetTurned(false); }
+    ~KeyWalker() override { puzzle::Position::SetTurned(false); }
 
     static host::HeadlessOptions HostOptions(const Options& options) {
         host::HeadlessOptions host;
@@ -44,7 +45,7 @@ public:
     }
     void Run(float seconds) {
         if (failed_.empty()) {
-            host_.Step(static_cast<int>(seconds * 60 + 0.5f), kFrame);
+            host_.Step(static_cast<int>(std::lround(seconds * 60)), kFrame);
         }
     }
     /// Presses the keys one after another, then lets `after` seconds pass.

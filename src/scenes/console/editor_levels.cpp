@@ -110,7 +110,8 @@ void BuildOwnTab(ConsoleParts& parts, LevelListsScreen& screen) {
 
 glm::vec2 TileAt(int index) {
     const int columns = 5;
-    return kFirstTile + glm::vec2(float(index % columns), float(index / columns)) * kTileStep;
+    const int row = index / columns;
+    return kFirstTile + glm::vec2(float(index % columns), float(row)) * kTileStep;
 }
 
 void BuildEditorLevels(ConsoleParts& parts) {
