@@ -168,6 +168,25 @@ TEST_F(CollisionManagerTest, StepsWaitForTheDrawnMoveAndAreNotMadeUp) {
     EXPECT_EQ(mover.steps, 2);
 }
 
+TEST_F(CollisionManagerTest, TheClockStillStepsAfterDaysOfPlay) {
+    scene.SetFixedDeltaTime(1.0f / 60.0f);
+    Add("soap", 0, 2, East);
+    Mover& mover = *movers.back();
+    scene.Wire();
+    scene.RunFrame(1.0f / 60.0f);
+    // Five days of fixed steps, past the point where a float clock no longer grows by a fifth.
+    constexpr int64_t kFixedSteps = 60LL * 60 * 60 * 24 * 5;
+    for (int64_t i = 0; i < kFixedSteps; ++i) {
+        manager->FixedUpdate();
+    }
+    const int steps = mover.steps;
+    EXPECT_NEAR(manager->GetTime(), kFixedSteps / 5.0, 1.0);
+    for (int i = 0; i < 5; ++i) {
+        manager->FixedUpdate();
+    }
+    EXPECT_EQ(mover.steps, steps + 1) << "five fixed steps still make one grid step";
+}
+
 TEST_F(CollisionManagerTest, AnActorDestroyedDuringAStepGoesWhenItEnds) {
     struct Destroyer final : CollisionManager::ActorDelegate {
         CollisionManager* manager = nullptr;

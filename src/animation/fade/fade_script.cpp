@@ -18,8 +18,8 @@ Fla::SymbolInstance* PlayerOf(const platform::Handle<platform::SceneObject>& obj
     return obj ? obj->Get<Fla::SymbolInstance>() : nullptr;
 }
 
-float Now() {
-    return static_cast<float>(platform::Time().time);
+double Now() {
+    return platform::Time().time;
 }
 
 }  // namespace
@@ -213,7 +213,7 @@ void FadeScript::StepMusicFadeIn(float t) {
 }
 
 void FadeScript::Update() {
-    const float now = Now();
+    const double now = Now();
     if (nWaitFrames > 0) {
         --nWaitFrames;
         activationTime = opening_ ? -now : now;
@@ -245,7 +245,7 @@ void FadeScript::Update() {
     if (!Object().ActiveInHierarchy()) {
         return;
     }
-    const float s = now - (opening_ ? -activationTime : activationTime);
+    const auto s = static_cast<float>(now - (opening_ ? -activationTime : activationTime));
     float openness;
     bool ended;
     if (fadeWithBubble) {

@@ -30,7 +30,7 @@ public:
     platform::Handle<platform::SceneObject> bgObj;
     platform::Handle<platform::SceneObject> bubble;
     std::shared_ptr<platform::Material> mat;
-    float activationTime = 0;
+    double activationTime = 0;
     float maxBubbleScale = 4;
     CanFadeOut fadeStatus;
     FadeFinished cb;

@@ -31,8 +31,8 @@ using puzzle::Direction;
 using puzzle::Position;
 
 namespace {
-float Now() {
-    return static_cast<float>(platform::Time().time);
+double Now() {
+    return platform::Time().time;
 }
 
 Position Clamp(Position p) {
@@ -381,7 +381,7 @@ void Editor::Touch(const glm::vec3& position) {
         return;
     }
     if (!deleteDisabled && glm::distance(tapPosition, p) < kDragThreshold) {
-        const float held_for = Now() - tapTime;
+        const float held_for = static_cast<float>(Now() - tapTime);
         auto* anim = deleteAnim ? deleteAnim->Get<animation::Fla::SymbolInstance>() : nullptr;
         if (held_for > delteDelay && !deleteInProgress && anim != nullptr) {
             deleteAnim->SetActive(true);

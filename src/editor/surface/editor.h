@@ -70,7 +70,7 @@ public:
     platform::Handle<shell::ButtonScript> backButton;
     platform::Handle<platform::SceneObject> selectedObject;
     float editorTotalmove = 0.0f;
-    float tapTime = 0.0f;
+    double tapTime = 0.0;
     glm::vec3 tapPosition{0.0f};
     glm::vec3 prevPosition{0.0f};
     platform::Handle<platform::SceneObject> newlyCreatedObject;

@@ -322,7 +322,7 @@ void NewLevelSelect::SetChapterNameVisible(int chapter, bool visible) {
 }
 
 void NewLevelSelect::Animate() {
-    const float glowFrame = std::fmod(static_cast<float>(platform::Time().time) * 24, kGlowFrames);
+    const auto glowFrame = static_cast<float>(std::fmod(platform::Time().time * 24, kGlowFrames));
     for (auto& glow : lastNextPlayables) {
         if (glow) {
             glow->SetSymbolFrame(kGlow, glowFrame);

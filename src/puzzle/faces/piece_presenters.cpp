@@ -104,7 +104,7 @@ float ColorWallPresenter::RestFrame() const {
 }
 
 void ColorWallPresenter::OnEnable() {
-    lightupTime = 0.0f;
+    lightupTime = 0.0;
     lowered_ = false;
     Layers(PlayerOf(shadow), {"arnyek"}, {"falak"});
     Layers(PlayerOf(Object()), {"falak"}, {"arnyek"});
@@ -149,9 +149,9 @@ void ColorWallPresenter::LitUp(bool colored) {
     }
     RandomSound(p, {colored ? "sfx colorwall block" : "sfx wall hit"});
     timeToLight = Random(0.4f, 0.7f) * 0.5f;
-    lightupTime = static_cast<float>(platform::Time().time);
-    if (lightupTime == 0.0f) {
-        lightupTime = 1e-6f;  // zero means none
+    lightupTime = platform::Time().time;
+    if (lightupTime == 0.0) {
+        lightupTime = 1e-6;  // zero means none
     }
     if (p != nullptr) {
         p->StopAnimation();
@@ -161,11 +161,11 @@ void ColorWallPresenter::LitUp(bool colored) {
 
 void ColorWallPresenter::Update() {
     SymbolInstance* p = PlayerOf(Object());
-    const float now = static_cast<float>(platform::Time().time);
-    if (lightupTime != 0.0f && now - lightupTime > timeToLight) {
-        lightupTime = 0.0f;
+    const double now = platform::Time().time;
+    if (lightupTime != 0.0 && now - lightupTime > timeToLight) {
+        lightupTime = 0.0;
     }
-    if (p != nullptr && !p->playing && !lowered_ && lightupTime == 0.0f && p->FirstFrame() != RestFrame()) {
+    if (p != nullptr && !p->playing && !lowered_ && lightupTime == 0.0 && p->FirstFrame() != RestFrame()) {
         p->SetFirstFrame(RestFrame());
     }
     Follow(Object(), shadow);

@@ -30,7 +30,7 @@ public:
 
     /// The frame of the wall at rest.
     float RestFrame() const;
-    bool IsLit() const { return lightupTime != 0.0f; }
+    bool IsLit() const { return lightupTime != 0.0; }
 
     void Lowered(bool withSound) override;
     void Raised() override;
@@ -40,7 +40,7 @@ public:
     void Update() override;
 
 private:
-    float lightupTime = 0.0f;
+    double lightupTime = 0.0;  ///< game time of the latest light-up, 0 when none
     float timeToLight = 0.0f;
     bool lowered_ = false;
 };

@@ -20,7 +20,7 @@ constexpr float kSleepFrames = 39.0f;
 
 void Dust::Init() {
     Obstacle::Init();
-    scareTime = 0.0f;
+    scareTime = 0.0;
     cleanTimer = -1.0f;
     angryTimer = 0.0f;
     pokeTimer = 0.0f;
@@ -37,7 +37,7 @@ void Dust::ShowLayer(Layer layer) {
 }
 
 void Dust::Scare(float delay) {
-    scareTime = static_cast<float>(platform::Time().fixedTime) + delay;
+    scareTime = platform::Time().fixedTime + delay;
     ShowLayer(Start);
 }
 
@@ -53,7 +53,7 @@ void Dust::Poke() {
 
 void Dust::PickedUp(Soap* soap) {
     dieAfterAnim = true;
-    scareTime = 0.0f;
+    scareTime = 0.0;
     if (actor) {
         actor->collisionMask = 0;
     }
@@ -83,13 +83,14 @@ void Dust::FixedUpdate() {
         return;
     }
     DustFace& face = FaceOf<DustFace>(Object());
-    const float now = static_cast<float>(platform::Time().fixedTime);
+    // Game time grows for as long as the game runs, so it stays a double until it is a small span.
+    const double now = platform::Time().fixedTime;
     const float step = platform::Time().fixedDeltaTime;
-    if (scareTime != 0.0f) {
-        float f = std::clamp((now - scareTime) * kFramesPerSecond, 0.0f, kScareFrames);
+    if (scareTime != 0.0) {
+        float f = std::clamp(static_cast<float>(now - scareTime) * kFramesPerSecond, 0.0f, kScareFrames);
         if (f == kScareFrames) {
             ShowLayer(Sleeping);
-            scareTime = 0.0f;
+            scareTime = 0.0;
             f = 0.0f;
         }
         face.ShowFrame(f);
@@ -106,7 +107,7 @@ void Dust::FixedUpdate() {
             face.ShowFrame(angryTimer);
         }
     } else if (pokeTimer == 0.0f) {
-        face.ShowFrame(std::fmod((now + offset) * kPokeRate, kSleepFrames));
+        face.ShowFrame(static_cast<float>(std::fmod((now + offset) * kPokeRate, kSleepFrames)));
     } else if (poking) {
         face.ShowFrame(pokeTimer);
     } else {

@@ -22,7 +22,7 @@ public:
     bool dieAfterAnim = false;
     float angryTimer = 0.0f;   ///< frame of the wake-up, 0 when none
     float cleanTimer = -1.0f;  ///< -1 until cleaned, then 0
-    float scareTime = 0.0f;    ///< fixed-step time at which the scare began, 0 when none
+    double scareTime = 0.0;    ///< fixed-step time at which the scare began, 0 when none
 
     void Scare(float delay);
     void Poke();

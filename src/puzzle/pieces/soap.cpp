@@ -65,7 +65,7 @@ void Soap::Move(Direction direction) {
     pushByBrush = false;
     playerInteraction = true;
     retryAfterAnim = happyAfterAnim = sadAfterAnim = idleAfterAnim = false;
-    lastPlayerInteraction = static_cast<float>(platform::Time().time);
+    lastPlayerInteraction = platform::Time().time;
     Face().MoveStarted(direction);
     steps.clear();
 }
@@ -123,7 +123,7 @@ void Soap::Reset() {
     dustsToScare.clear();
     steps.clear();
     animT = 1.0f;
-    lastPlayerInteraction = 0.0f;
+    lastPlayerInteraction = 0.0;
     dustJumpLaying = targetReachPlaying = false;
     nStep = 0;
     board = nullptr;

@@ -58,7 +58,7 @@ public:
     /// Progress 0..1 of the drawn slide of the current step; 1 when standing.
     float animT = 1.0f;
     /// Game time, in seconds, of the latest move command.
-    float lastPlayerInteraction = 0.0f;
+    double lastPlayerInteraction = 0.0;
     bool dustJumpLaying = false;
     bool targetReachPlaying = false;
     /// Cells moved since the latest move command.

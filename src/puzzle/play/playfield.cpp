@@ -265,7 +265,7 @@ void Playfield::SecretStored() {
         secretDisplay->Object().SetActive(true);
         secretDisplay->Play(0, -1, false);
         secretDisplay->update = true;
-        secretAnimTime = static_cast<float>(platform::Time().time);
+        secretAnimTime = platform::Time().time;
     }
     if (LevelTutorial* tutorial = LevelTutorial::Active()) {
         tutorial->StarStored();
@@ -810,7 +810,7 @@ void Playfield::UpdateSelectionMarker() {
 
 void Playfield::Update() {
     const float dt = platform::Time().deltaTime;
-    const float now = static_cast<float>(platform::Time().time);
+    const double now = platform::Time().time;
     if (secretDisplay && secretDisplay->Object().ActiveSelf() && now - secretAnimTime > kSecretReplay) {
         secretDisplay->Play(0, -1, false);
         secretAnimTime = now;

@@ -242,7 +242,7 @@ private:
     std::vector<Teleport*> teleports;
     std::vector<Brush*> brushes;
     int bgColor = 0;
-    float secretAnimTime = 0.0f;
+    double secretAnimTime = 0.0;
     bool secretInitialized = false;
     std::string fileName;
     std::optional<LevelDocument> lastLoadedmap;

@@ -101,7 +101,8 @@ bool CollisionManager::AnyAt(const Position& cell) const {
 }
 
 float CollisionManager::GetT(int32_t frame, float speed) const {
-    return std::clamp((time_ - static_cast<float>(frame)) * speed, 0.0f, 1.0f);
+    const double t = (time_ - static_cast<double>(frame)) * speed;
+    return static_cast<float>(std::clamp(t, 0.0, 1.0));
 }
 
 void CollisionManager::Trace(std::string_view line) const {
@@ -111,7 +112,7 @@ void CollisionManager::Trace(std::string_view line) const {
 }
 
 void CollisionManager::FixedUpdate() {
-    time_ += platform::Time().fixedDeltaTime * kSimulationSpeed;
+    time_ += static_cast<double>(platform::Time().fixedDeltaTime) * kSimulationSpeed;
     const auto n = static_cast<int32_t>(std::floor(time_));
     for (const auto& a : actors_) {
         if (a->actorDelegate != nullptr && !a->actorDelegate->IsAnimationFinished()) {

@@ -107,7 +107,7 @@ public:
     bool CheckCollison(bool flag, Actor& a, Actor& b);
 
     /// The simulation clock, in steps.
-    float GetTime() const { return time_; }
+    double GetTime() const { return time_; }
     /// clamp((time - frame) * speed) to 0..1: how far a move begun at `frame` is drawn.
     float GetT(int32_t frame, float speed = 1.0f) const;
     int32_t SimulationFrame() const { return simulationFrame_; }
@@ -128,8 +128,9 @@ private:
     std::vector<Actor*> actorsToDelete_;
     int32_t simulationFrame_ = 0;
     // The clock belongs to the board's manager rather than to the process, so that several
-    // boards (a tool's, a test's) never advance each other's steps.
-    float time_ = 0.0f;
+    // boards (a tool's, a test's) never advance each other's steps. It is never rewound, so it is a
+    // double: a float stops advancing by a fifth of a step after about four days of play.
+    double time_ = 0.0;
     bool isInSimulate_ = false;
 };
 
