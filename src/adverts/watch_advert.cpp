@@ -12,7 +12,7 @@ AdObject* SharedAd() {
     return game != nullptr ? dynamic_cast<AdObject*>(game->GetAd()) : nullptr;
 }
 
-bool WatchAdvert(std::function<void()> prepare, std::function<void(bool rewarded)> rewarded) {
+bool WatchAdvert(const std::function<void()>& prepare, const std::function<void(bool rewarded)>& rewarded) {
     AdObject* ad = SharedAd();
     if (ad == nullptr) {
         return false;

@@ -13,6 +13,6 @@ AdObject* SharedAd();
 /// interstitial that counts as watched, else nothing. `prepare` shows the offer's loading view
 /// when an advert has started; `rewarded` comes once when it ends, true when it was earned. With
 /// no advert at all neither is called and the result is false.
-bool WatchAdvert(std::function<void()> prepare, std::function<void(bool rewarded)> rewarded);
+bool WatchAdvert(const std::function<void()>& prepare, const std::function<void(bool rewarded)>& rewarded);
 
 }  // namespace adverts

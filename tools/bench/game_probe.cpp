@@ -1,5 +1,6 @@
 #include "game_probe.h"
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -267,7 +268,7 @@ void GameProbe::Push(Uint32 type, glm::vec3 world, int frame) {
     SDL_GetWindowSize(window_, &width, &height);
     SDL_Event e{};
     e.type = type;
-    const int x = static_cast<int>(pixel.x + 0.5f), y = static_cast<int>(height - pixel.y + 0.5f);
+    const int x = static_cast<int>(std::lround(pixel.x)), y = static_cast<int>(std::lround(height - pixel.y));
     if (type == SDL_MOUSEMOTION) {
         e.motion.windowID = SDL_GetWindowID(window_);
         e.motion.state = SDL_BUTTON_LMASK;

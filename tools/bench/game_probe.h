@@ -46,7 +46,7 @@ private:
     void Wait(int frames);
     void Record(const std::string& series, int frames);
     void Visit(std::function<void(app::Kelvarin&)> show, int frames);
-    void Fling(float dx);
+    void Fling(float way);
     void ScrollList(int levels, const std::string& series);
     void PlayFullestBoard();
 

@@ -1,6 +1,6 @@
 // bench: measures the release game in a real window against a bare window on the same renderer,
 // and prints `name value`, a figure a line.
-#include <stdlib.h>
+#include <cstdlib>
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "minimised.h"
 
-#include <stdlib.h>
+#include <cstdlib>
 
 #include <filesystem>
 #include <thread>

@@ -377,6 +377,7 @@ BuildReport Build(const BuildOptions& options) {
             }
         }
         std::vector<const Raster*> views;
+        views.reserve(rasters.size());
         for (const auto& r : rasters) {
             views.push_back(&*r);
         }
@@ -443,7 +444,7 @@ BuildReport Build(const BuildOptions& options) {
     if (fs::exists(src / "settings.yaml")) {
         run.Copy(src / "settings.yaml", "settings.yaml");
     } else if (fs::remove(options.out / "settings.yaml", ec)) {
-        run.report.removed.push_back("settings.yaml");
+        run.report.removed.emplace_back("settings.yaml");
     }
     // The boot screen's pictures, each a picture of its own: the boot screen shows them before
     // the library is read.

@@ -494,6 +494,7 @@ void LinkSymbols(std::vector<Symbol>& symbols) {
         byName.emplace(symbols[i].name, i);
     }
     std::vector<std::string> names;
+    names.reserve(symbols.size());
     for (const auto& s : symbols) {
         names.push_back(s.name);
     }

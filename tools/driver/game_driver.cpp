@@ -1,5 +1,7 @@
 #include "game_driver.h"
 
+#include <cmath>
+
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "puzzle/level/level_document.h"
@@ -61,7 +63,7 @@ GameDriver::GameDriver(const DriverOptions& options) : host_(HostOptions(options
 }
 
 void GameDriver::Run(float seconds) {
-    host_.Step(static_cast<int>(seconds / kFrame + 0.5f), kFrame);
+    host_.Step(static_cast<int>(std::lround(seconds / kFrame)), kFrame);
 }
 
 glm::vec2 GameDriver::Pixel(glm::vec3 world) const {

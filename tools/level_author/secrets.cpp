@@ -39,7 +39,7 @@ std::vector<Position> OccupiedCells(const LevelDocument& level) {
         // A brush stands where its track starts, which its tile's cell need not be.
         cells.push_back(t.type == TileType::Brush ? t.BrushCell() : t.Cell());
         if (t.type == TileType::Teleport && t.HasPartner()) {
-            cells.push_back({t.otherX, t.otherY});
+            cells.emplace_back(t.otherX, t.otherY);
         }
     }
     return cells;
@@ -136,7 +136,7 @@ SecretStudy StudySecrets(const LevelDocument& level, int maxMoves, int threads) 
     for (int y = 0; y < puzzle::kRows; ++y) {
         for (int x = 0; x < puzzle::kColumns; ++x) {
             if (std::find(taken.begin(), taken.end(), Position{x, y}) == taken.end()) {
-                free.push_back({x, y});
+                free.emplace_back(x, y);
             }
         }
     }
@@ -180,7 +180,7 @@ std::optional<DustOption> DetourDust(const LevelDocument& level, int maxMoves, i
     for (int y = 0; y < puzzle::kRows; ++y) {
         for (int x = 0; x < puzzle::kColumns; ++x) {
             if (std::find(taken.begin(), taken.end(), Position{x, y}) == taken.end()) {
-                free.push_back({x, y});
+                free.emplace_back(x, y);
             }
         }
     }

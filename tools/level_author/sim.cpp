@@ -187,8 +187,8 @@ void Sim::PickupDust(int dust) {
 
 int Sim::DustLeft() const {
     int n = 0;
-    for (size_t i = 0; i < actors_.size(); ++i) {
-        n += actors_[i].kind == Kind::Dust && actors_[i].alive && actors_[i].mask != 0 ? 1 : 0;
+    for (const auto& actor : actors_) {
+        n += actor.kind == Kind::Dust && actor.alive && actor.mask != 0 ? 1 : 0;
     }
     return n;
 }

@@ -1,7 +1,7 @@
 // level-server: the level server that the game's online screens talk to, over HTTP on one port,
 // with its levels and players in one SQLite file.
 #include <pthread.h>
-#include <signal.h>
+#include <csignal>
 
 #include <charconv>
 #include <cstdio>
@@ -96,7 +96,9 @@ int main(int argc, char** argv) {
         server.Stop();
     });
     const bool served = server.Run();
-    pthread_kill(watcher.native_handle(), SIGTERM);  // wakes the watcher when the server ended by itself
+    // Wakes the watcher when the server ended by itself: SIGTERM is blocked and the watcher waits
+    // for it, so it ends no thread.
+    pthread_kill(watcher.native_handle(), SIGTERM);  // NOLINT(bugprone-bad-signal-to-kill-thread)
     watcher.join();
     if (!served) {
         std::fprintf(stderr, "level-server: the server stopped with an error\n");

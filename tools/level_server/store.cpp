@@ -192,7 +192,7 @@ int64_t Store::NextStamp() {
 
 std::string Store::AddUser(const std::string& name) {
     std::lock_guard lock(mutex_);
-    const std::string id = NewUserId(random_);
+    std::string id = NewUserId(random_);
     Statement(db_, "INSERT INTO users(id, name) VALUES(?1, ?2)").Bind(1, id).Bind(2, name).Run();
     return id;
 }

@@ -54,7 +54,7 @@ int Sheet(int argc, char** argv) {
             return Usage(std::string("cannot read ") + argv[i]);
         }
         options.levels.push_back(text);
-        options.labels.push_back(argv[i]);
+        options.labels.emplace_back(argv[i]);
     }
     std::vector<uint8_t> png;
     const replay::Outcome outcome = replay::DrawSheet(options, png, std::cout);

@@ -1,6 +1,7 @@
 #include "console_walk.h"
 
 #include <array>
+#include <cmath>
 
 #include "console/controller/switch_kelvarin.h"
 #include "host/headless/headless_host.h"
@@ -8,6 +9,7 @@
 #include "platform/device/files.h"
 #include "puzzle/board/position.h"
 #include "scenes/console/console_scene.h"
+#include "steps.h"
 
 namespace tour {
 
@@ -18,10 +20,10 @@ constexpr float kFrame = 1.0f / 60;
 
 /// The console scene on the headless host, walked by keys; each step is a key a player presses,
 /// then a picture of what it led to.
-class KeyWalker {
+class KeyWalker final : public Steps {
 public:
     KeyWalker(const Options& options, std::vector<std::string>& saved)
-        : host_(HostOptions(options)), options_(options), saved_(saved) {
+        : Steps(options, saved, "console-"), host_(HostOptions(options)) {
         host_.device.systemLanguage = options.language;
         failed_ = scenes::BuildConsole(host_.GetScene(), host_.Launch());
         host_.GetScene().Wire();
@@ -32,7 +34,7 @@ public:
             failed_ = "the console scene has no main controller";
         }
     }
-    ~KeyWalker() { puzzle::Position::SetTurned(false); }
+    ~KeyWalker() override { puzzle::Position::SetTurned(false); }
 
     static host::HeadlessOptions HostOptions(const Options& options) {
         host::HeadlessOptions host;
@@ -43,7 +45,7 @@ public:
     }
     void Run(float seconds) {
         if (failed_.empty()) {
-            host_.Step(static_cast<int>(seconds * 60 + 0.5f), kFrame);
+            host_.Step(static_cast<int>(std::lround(seconds * 60)), kFrame);
         }
     }
     /// Presses the keys one after another, then lets `after` seconds pass.
@@ -68,38 +70,17 @@ public:
         host_.input.KeyUpAt(at + 3, modifier);
         Run(after);
     }
-    void Check(bool reached, const std::string& what) {
-        if (failed_.empty() && !reached) {
-            failed_ = what;
-        }
-    }
-    void Shot(const std::string& name) {
-        if (!failed_.empty()) {
-            return;
-        }
-        ++shots_;
-        const std::string file =
-            (shots_ < 10 ? "0" : "") + std::to_string(shots_) + "-console-" + name + ".png";
-        if (!host_.SavePng(options_.folder + "/" + file)) {
-            failed_ = "cannot write " + options_.folder + "/" + file;
-            return;
-        }
-        saved_.push_back(file);
-    }
     bool Shows(const platform::Handle<platform::SceneObject>& root) const {
         return root && root->ActiveSelf();
     }
     console::SwitchKelvarin& Game() { return *game_; }
-    const std::string& Failed() const { return failed_; }
     host::HeadlessHost& Host() { return host_; }
 
 private:
+    bool SavePng(const std::string& path) override { return host_.SavePng(path); }
+
     host::HeadlessHost host_;
-    const Options& options_;
-    std::vector<std::string>& saved_;
     console::SwitchKelvarin* game_ = nullptr;
-    std::string failed_;
-    int shots_ = 0;
 };
 
 void MenusAndOptions(KeyWalker& walk) {

@@ -149,7 +149,7 @@ struct InternalLayer {
 
     float GetLength();
     /// Showing a guide layer makes it an ordinary layer.
-    void SetVisible(bool visible);
+    void SetVisible(bool show);
     /// The object of this layer in an expanded tree, with its spans.
     platform::SceneObject* Create(FLALoader& loader, const std::string& path);
 };

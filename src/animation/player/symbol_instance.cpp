@@ -474,7 +474,7 @@ void SymbolInstance::PlayRandomSound(const std::string& layer) {
     PlayRandomSoundOnLayers(std::make_shared<std::vector<std::string>>(1, layer));
 }
 
-void SymbolInstance::PlayRandomSoundOnLayers(std::shared_ptr<std::vector<std::string>> layers) {
+void SymbolInstance::PlayRandomSoundOnLayers(const std::shared_ptr<std::vector<std::string>>& layers) {
     if (!symbol) {
         return;
     }

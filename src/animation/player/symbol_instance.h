@@ -128,7 +128,7 @@ public:
     void DisableSoundEffects();
     void PlayRandomSound() { PlayRandomSoundOnLayers(nullptr); }
     void PlayRandomSound(const std::string& layer);
-    void PlayRandomSoundOnLayers(std::shared_ptr<std::vector<std::string>> layers);
+    void PlayRandomSoundOnLayers(const std::shared_ptr<std::vector<std::string>>& layers);
 
     virtual void MakeLocal();
     void InitMeshes();

@@ -137,23 +137,25 @@ std::shared_ptr<platform::Font> FLALoader::GetFontForText(
         MoveToFront(
             names,
             [](const std::string& n) {
-                return n.find("helvetica") != n.npos && n.find("bold") != n.npos &&
-                       n.find("italic") == n.npos;
+                return n.find("helvetica") != std::string::npos && n.find("bold") != std::string::npos &&
+                       n.find("italic") == std::string::npos;
             },
             false);
         MoveToFront(
-            names, [](const std::string& n) { return n.find("pingfang hk") != n.npos; }, true);
+            names, [](const std::string& n) { return n.find("pingfang hk") != std::string::npos; }, true);
         // The game's own faces lead, so that the fallback draws Latin letters and digits as the
         // rest of the game does, and CJK in the sans face that matches it best.
         MoveToFront(
             names,
             [](const std::string& n) {
-                return n.find("noto sans cjk") != n.npos && n.find("bold") != n.npos;
+                return n.find("noto sans cjk") != std::string::npos && n.find("bold") != std::string::npos;
             },
             false);
         MoveToFront(
             names,
-            [](const std::string& n) { return n.find("comfortaa") != n.npos && n.find("bold") != n.npos; },
+            [](const std::string& n) {
+                return n.find("comfortaa") != std::string::npos && n.find("bold") != std::string::npos;
+            },
             false);
         if (!names.empty()) {
             defaultFont = source.CreateFont(names, kGlyphSize);

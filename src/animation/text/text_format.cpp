@@ -19,7 +19,7 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
         out.append(to);
         done = at + from.size();
     }
-    out.append(text, done, std::string::npos);
+    out.append(text, done);
     text = std::move(out);
 }
 
@@ -100,7 +100,7 @@ std::optional<RunTag> ParseRunTag(std::string_view text, size_t at) {
     while (field <= 5) {
         const size_t space = body.find(' ', start);
         const std::string_view piece =
-            body.substr(start, space == std::string_view::npos ? body.npos : space - start);
+            body.substr(start, space == std::string_view::npos ? std::string_view::npos : space - start);
         if (field > 0 && !ParseNumber(piece, values[field - 1])) {
             return std::nullopt;
         }

@@ -161,18 +161,7 @@ void SwitchEditorLevelListElem::Release(const glm::vec3& position) {
         return;
     }
     menus::ButtonInSound();
-    auto create = [] {
-        if (shell::Game* game = shell::Game::Shared()) {
-            game->CreateNewLevel();
-        }
-    };
-    animation::FadeScript* cover = levelList ? levelList->fade.Get() : nullptr;
-    if (cover == nullptr) {
-        create();
-        return;
-    }
-    cover->Object().SetActive(true);
-    cover->FadeInWithoutBubble(create);
+    editor::CreateNewLevelUnderCover(levelList.Get());
 }
 
 // --- The tab's controller ---

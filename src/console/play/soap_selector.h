@@ -22,7 +22,7 @@ public:
     platform::Handle<animation::Fla::SymbolInstance> selectMessage;
     std::vector<platform::Handle<puzzle::Soap>> soaps;
 
-    void Init(std::span<puzzle::Soap* const> soaps) override;
+    void Init(std::span<puzzle::Soap* const> list) override;
     int SelectedSoapIndex() const { return selectedSoapIndex_; }
     void SetSelectedSoapIndex(int index);
     puzzle::Soap* SelectedSoap() const override;

@@ -353,20 +353,24 @@ void UploadFromLevelListButton::OnRelease() {
 
 // --- The list's buttons ---
 
-void CreateNewLevelButton::OnRelease() {
-    menus::ButtonInSound();
+void CreateNewLevelUnderCover(LevelsList* list) {
     auto create = [] {
         if (shell::Game* game = shell::Game::Shared()) {
             game->CreateNewLevel();
         }
     };
-    animation::FadeScript* cover = levelList ? levelList->fade.Get() : nullptr;
+    animation::FadeScript* cover = list != nullptr ? list->fade.Get() : nullptr;
     if (cover == nullptr) {
         create();
         return;
     }
     cover->Object().SetActive(true);
     cover->FadeInWithoutBubble(create);
+}
+
+void CreateNewLevelButton::OnRelease() {
+    menus::ButtonInSound();
+    CreateNewLevelUnderCover(levelList.Get());
 }
 
 void LevelListDelete::OnRelease() {

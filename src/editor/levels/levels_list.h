@@ -101,6 +101,10 @@ private:
     void RestOwnAnimation();
 };
 
+/// Covers the list with its fade, then asks the game for a new level; without a list or a fade
+/// the level comes at once. The create-new button and the console's create-new tile both go here.
+void CreateNewLevelUnderCover(LevelsList* list);
+
 class CreateNewLevelButton final : public shell::ButtonDelegate {
     KEL_COMPONENT(CreateNewLevelButton)
 public:

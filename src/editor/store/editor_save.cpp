@@ -144,7 +144,7 @@ std::string EditorSave::CreateNewLevel() {
     while (Entry(LevelFileName(counter))) {
         ++counter;
     }
-    const std::string name = LevelFileName(counter);
+    std::string name = LevelFileName(counter);
     // A deleted level leaves its document and pictures behind; the level that takes its name
     // over must not open as the old one, nor show its badge or picture.
     if (shell::SaveData* store = Store(); store != nullptr && store->FileExists(name)) {

@@ -314,7 +314,8 @@ void EditorToolbar::Tap(const glm::vec3& position) {
             }
         }
         for (SceneObject* item : items->Children()) {
-            ShowItem(*item, item == nearest);
+            // A child list holds no nulls; the analyzer reads `nearest == nullptr` above as a hint.
+            ShowItem(*item, item == nearest);  // NOLINT(clang-analyzer-core.NonNullParamChecker)
             for (auto* button : item->GetInChildren<shell::ButtonScript>()) {
                 button->userInteractionDisabled = true;
             }

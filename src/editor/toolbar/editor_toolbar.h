@@ -71,7 +71,7 @@ public:
     virtual bool IsScrollEnabled() const { return true; }
     virtual void InvalidateSelection();
     void SelectItem(Editor::ObjectTypes type);
-    void SetItemEnabled(Editor::ObjectTypes item, bool enabled);
+    void SetItemEnabled(Editor::ObjectTypes type, bool enabled);
     void SetStarEnabled(bool enabled) { SetItemEnabled(Editor::ObjectTypes::Star, enabled); }
     void SetTeleportEnabled(bool enabled) { SetItemEnabled(Editor::ObjectTypes::Teleport, enabled); }
     void SetDustEnabled(bool enabled) { SetItemEnabled(Editor::ObjectTypes::Dust, enabled); }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -57,10 +58,10 @@ PixelRect Letterbox(int drawableWidth, int drawableHeight, int pictureWidth, int
     PixelRect r;
     if (double(drawableWidth) / drawableHeight > aspect) {
         r.height = drawableHeight;
-        r.width = std::max(1, int(drawableHeight * aspect + 0.5));
+        r.width = std::max(1, int(std::lround(drawableHeight * aspect)));
     } else {
         r.width = drawableWidth;
-        r.height = std::max(1, int(drawableWidth / aspect + 0.5));
+        r.height = std::max(1, int(std::lround(drawableWidth / aspect)));
     }
     r.x = (drawableWidth - r.width) / 2;
     r.y = (drawableHeight - r.height) / 2;
@@ -80,8 +81,8 @@ void DrawNotice(GlRenderer& renderer, const std::string& text, const PixelRect& 
     static char buffer[60000];
     // stb's font has ASCII only: any other character shows as a question mark.
     std::string copy;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
+    for (char ch : text) {
+        const unsigned char c = static_cast<unsigned char>(ch);
         if (c < 0x80) {
             copy += static_cast<char>(c);
         } else if ((c & 0xC0) != 0x80) {

@@ -1,16 +1,14 @@
 #include "host/desktop/desktop_services.h"
 
 #include <SDL.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <csignal>
 
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
-
-extern char** environ;
 
 namespace host {
 

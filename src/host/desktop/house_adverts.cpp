@@ -22,7 +22,7 @@ constexpr Rgba kWhite{255, 255, 255, 255};
 constexpr Rgba kBadge{0xff, 0xc2, 0x33, 255};
 
 Rgba Mix(Rgba a, Rgba b, float t) {
-    auto m = [t](uint8_t x, uint8_t y) { return static_cast<uint8_t>(x + (y - x) * t + 0.5f); };
+    auto m = [t](uint8_t x, uint8_t y) { return static_cast<uint8_t>(std::lround(x + (y - x) * t)); };
     return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a)};
 }
 Rgba Alpha(Rgba c, float a) {
@@ -114,7 +114,7 @@ public:
     }
     /// How wide words are drawn at `size` units an em, in design units.
     float Width(const std::string& text, float size) {
-        platform::Texture* t = lettering_.Text(text, std::max(1, int(size * scale_ + 0.5f)));
+        platform::Texture* t = lettering_.Text(text, std::max(1, int(std::lround(size * scale_))));
         return t != nullptr ? t->Width() / scale_ : 0;
     }
     /// The tag that marks every house advert as an advert, as wide as its word; returns its width.
@@ -153,7 +153,7 @@ public:
         }
         for (size_t n = 0; n < wordCount_; ++n) {
             const Words& w = words_[n];
-            platform::Texture* t = lettering_.Text(w.text, std::max(1, int(w.size * scale_ + 0.5f)));
+            platform::Texture* t = lettering_.Text(w.text, std::max(1, int(std::lround(w.size * scale_))));
             if (t == nullptr) {
                 continue;
             }
@@ -460,7 +460,8 @@ void HouseAdverts::After(double seconds, std::function<void()> event) {
 }
 
 void HouseAdverts::ShowCard(std::function<void()> closed) {
-    overlay_ = {Overlay::Card, nextArtwork_++ % kArtworkCount, 0, [closed](bool) { closed(); }};
+    overlay_ = {Overlay::Card, nextArtwork_++ % kArtworkCount, 0,
+                [closed = std::move(closed)](bool) { closed(); }};
 }
 
 void HouseAdverts::ShowClip(std::function<void(bool)> ended) {

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/audio/audio.h"
 #include "platform/device/device.h"
@@ -17,7 +18,7 @@ constexpr int kChannels = 32;
 /// music from clipping.
 constexpr float kHeadroom = 0.6f;
 int Volume(float v) {
-    return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * kHeadroom * MIX_MAX_VOLUME + 0.5f);
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * kHeadroom * MIX_MAX_VOLUME));
 }
 }  // namespace
 

@@ -13,7 +13,7 @@ class AudioSource;
 }  // namespace platform
 
 struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
+using Mix_Music = struct _Mix_Music;
 
 namespace host {
 

@@ -17,8 +17,8 @@ class SdlInput final : public platform::Input {
 public:
     /// Clears what holds for one frame only; called before the frame's events.
     void BeginFrame();
-    /// Takes one event; `pictureOf` maps a window position (in points) to picture pixels.
-    void Handle(const SDL_Event& event, glm::vec2 picturePosition, bool keysBlocked);
+    /// Takes one event; `at` is the mouse position it carries, in picture pixels.
+    void Handle(const SDL_Event& event, glm::vec2 at, bool keysBlocked);
     void SetMouse(glm::vec2 picturePosition) { mouse_ = picturePosition; }
     void SetDpi(float dpi) { dpi_ = dpi; }
     void CloseControllers();

@@ -21,6 +21,11 @@ namespace host {
 
 namespace {
 
+/// GL takes an offset into the bound buffer in a pointer's place.
+const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL's own convention
+}
+
 constexpr const char* kVertexShader = R"(#version 300 es
 uniform mat4 uViewProjection;
 layout(location = 0) in vec2 aPosition;
@@ -206,11 +211,11 @@ GlRenderer::GlRenderer() {
     glEnableVertexAttribArray(1);
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
-                          reinterpret_cast<void*>(offsetof(DrawVertex, x)));
+                          BufferOffset(offsetof(DrawVertex, x)));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
-                          reinterpret_cast<void*>(offsetof(DrawVertex, u)));
+                          BufferOffset(offsetof(DrawVertex, u)));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(DrawVertex),
-                          reinterpret_cast<void*>(offsetof(DrawVertex, r)));
+                          BufferOffset(offsetof(DrawVertex, r)));
     white_ = OnePixel(255, 255, 255, 255);
     clear_ = OnePixel(0, 0, 0, 0);
     GLint maxSize = 0;
@@ -495,7 +500,7 @@ void GlRenderer::DrawCamera(const platform::Scene& scene, const platform::Camera
         }
         Bind(batch.material->GetTexture().get());
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(size_t(batch.firstIndex) * sizeof(uint32_t)));
+                       BufferOffset(size_t(batch.firstIndex) * sizeof(uint32_t)));
         ++stats_.drawCalls;
     }
     glBindVertexArray(0);

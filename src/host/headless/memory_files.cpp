@@ -11,7 +11,7 @@ public:
         if (closed_ || owner_.Fails(MemoryFiles::Op::Write)) {
             return false;
         }
-        if (owner_.diskSize_ >= 0 && static_cast<long long>(owner_.Used() + size) > owner_.diskSize_) {
+        if (owner_.diskSize_ >= 0 && owner_.Used() + size > static_cast<size_t>(owner_.diskSize_)) {
             return false;  // the disk is full
         }
         auto& bytes = owner_.files_[name_];

@@ -9,7 +9,7 @@
 
 namespace menus {
 
-void LeaveWithAdChance(shell::FullscreenLoadingPopup* loading, std::function<void()> next) {
+void LeaveWithAdChance(shell::FullscreenLoadingPopup* loading, const std::function<void()>& next) {
     auto* game = shell::Game::Shared();
     shell::AdHooks* ad = game != nullptr ? game->GetAd() : nullptr;
     if (ad == nullptr) {

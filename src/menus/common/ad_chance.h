@@ -13,6 +13,6 @@ namespace menus {
 /// else `next` runs at once. Whatever the advert network reports, the callback first hides the
 /// loading popup and turns input back on, so no screen is left behind a wait that never ends.
 /// Without an advertising manager `next` runs at once. `loading` may be none.
-void LeaveWithAdChance(shell::FullscreenLoadingPopup* loading, std::function<void()> next);
+void LeaveWithAdChance(shell::FullscreenLoadingPopup* loading, const std::function<void()>& next);
 
 }  // namespace menus

@@ -144,7 +144,8 @@ int ScollerArea::SelectedSegmentIndex(float bottom) const {
         return -1;
     }
     const float segments = std::nearbyint(std::abs(bottom - center) / elemSize);
-    return static_cast<int>(std::min(segments, static_cast<float>(std::numeric_limits<int>::max() / 2))) - 1;
+    constexpr int kMostSegments = std::numeric_limits<int>::max() / 2;
+    return static_cast<int>(std::min(segments, static_cast<float>(kMostSegments))) - 1;
 }
 
 float ScollerArea::ScrollToSegment(float bottom, int segment) const {

@@ -24,10 +24,9 @@ void CoverThen(const platform::Handle<animation::FadeScript>& fade, Then then,
         then();
         return;
     }
-    platform::Handle<animation::FadeScript> cover = fade;
     f->Object().SetActive(true);
     f->FadeIn(
-        [cover, then]() {
+        [cover = fade, then]() {
             if (auto* c = cover.Get()) {
                 c->Object().SetActive(false);
             }

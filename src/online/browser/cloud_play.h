@@ -105,7 +105,7 @@ public:
     bool tapped = false;
     glm::vec3 prevPos{0};
 
-    void Init(float elemSize, float nSegments);
+    void Init(float elemSize, float count);
     void Scroll(float d);
     float LeftBound() const;
     float RightBound() const;
@@ -167,7 +167,7 @@ public:
     /// The pooled row that a sideways drag moves; -1 for none.
     int selectedSegment = -1;
 
-    void Refresh(float elemSize, float nSegments);
+    void Refresh(float elemSize, float count);
     void Scroll(float dy);
     float BottomBound() const;
     float TopBound() const;

@@ -39,7 +39,10 @@ class MeshRenderer final : public Renderer {
 public:
     std::vector<std::shared_ptr<Material>> materials;
 
-    void SetMaterial(std::shared_ptr<Material> m) { materials.assign(1, std::move(m)); }
+    void SetMaterial(std::shared_ptr<Material> m) {
+        materials.clear();
+        materials.push_back(std::move(m));
+    }
     const Material* MaterialFor(int submesh) const;
     const Mesh* GetMesh() const;
     Bounds WorldBounds() const override;

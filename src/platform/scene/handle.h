@@ -13,7 +13,8 @@ public:
     Trackable() = default;
     /// A copy is a new thing with a lifetime of its own.
     Trackable(const Trackable&) : token_(std::make_shared<bool>(true)) {}
-    Trackable& operator=(const Trackable&) { return *this; }
+    // Keeps its own token, so assigning to itself is as harmless as any other assignment.
+    Trackable& operator=(const Trackable&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Trackable() { *token_ = false; }
 
     const std::shared_ptr<bool>& LifetimeToken() const { return token_; }

@@ -147,7 +147,7 @@ void Scene::ComponentLive(Component* c, bool live) {
 }
 
 void Scene::QueueStart(Component* c) {
-    pendingStart_.push_back(c);
+    pendingStart_.emplace_back(c);
 }
 
 void Scene::RunStarts() {

@@ -50,7 +50,8 @@ void SceneObject::UpdateActivity(bool parentActive) {
     activeInHierarchy_ = now;
     if (now) {
         if (scene_->Wired()) {
-            for (size_t i = 0; i < components_.size(); ++i) {
+            // By index: Awake may add components, which moves the vector.
+            for (size_t i = 0; i < components_.size(); ++i) {  // NOLINT(modernize-loop-convert)
                 Component* c = components_[i].get();
                 if (!c->awoken_) {
                     c->awoken_ = true;
@@ -61,18 +62,20 @@ void SceneObject::UpdateActivity(bool parentActive) {
                 }
             }
         }
-        for (size_t i = 0; i < children_.size(); ++i) {
+        // By index: a child's Awake may add children here.
+        for (size_t i = 0; i < children_.size(); ++i) {  // NOLINT(modernize-loop-convert)
             children_[i]->UpdateActivity(activeInHierarchy_);
         }
     } else {
-        for (size_t i = 0; i < components_.size(); ++i) {
+        // By index, as above: stopping a task may add components or children.
+        for (size_t i = 0; i < components_.size(); ++i) {  // NOLINT(modernize-loop-convert)
             Component* c = components_[i].get();
             c->StopAllTasks();
             if (c->live_) {
                 scene_->ComponentLive(c, false);
             }
         }
-        for (size_t i = 0; i < children_.size(); ++i) {
+        for (size_t i = 0; i < children_.size(); ++i) {  // NOLINT(modernize-loop-convert)
             children_[i]->UpdateActivity(false);
         }
     }

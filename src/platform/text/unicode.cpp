@@ -50,7 +50,8 @@ icu::Collator* CollatorFor(std::string_view locale) {
     cache.locale = id;
     cache.collator = std::move(collator);
     cache.made = true;
-    return cache.collator.get();
+    // The old collator went with the assignment above; the analyzer takes the new one for it.
+    return cache.collator.get();  // NOLINT(clang-analyzer-cplusplus.NewDelete)
 }
 
 }  // namespace

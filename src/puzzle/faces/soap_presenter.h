@@ -130,8 +130,8 @@ private:
     Soap& Rules() const;
     animation::Fla::SymbolInstance* Player() const;
     void Play(const std::string& label, bool loop = false);
-    void PlaySounds(const std::vector<std::string>& layers);
-    void RandomSound(const std::vector<std::string>& layers);
+    void PlaySounds(const std::vector<std::string>& names);
+    void RandomSound(const std::vector<std::string>& names);
     void EyesAt(const glm::vec3& offset);
     void LookTowards(const glm::vec3& localPoint);
     void MovingFaceStep();

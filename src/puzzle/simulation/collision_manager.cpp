@@ -131,7 +131,7 @@ void CollisionManager::Simulate() {
     isInSimulate_ = true;
     // The delegates may not add or remove actors during a step (removals are queued), so the list
     // is walked by index.
-    for (size_t i = 0; i < actors_.size(); ++i) {
+    for (size_t i = 0; i < actors_.size(); ++i) {  // NOLINT(modernize-loop-convert): see above
         Actor& a = *actors_[i];
         a.simulationWeight = a.weight;
         a.direction = NumDirections;
@@ -175,7 +175,7 @@ void CollisionManager::Simulate() {
         }
     }
     Trace("Result");
-    for (size_t i = 0; i < actors_.size(); ++i) {
+    for (size_t i = 0; i < actors_.size(); ++i) {  // NOLINT(modernize-loop-convert): see above
         Actor& a = *actors_[i];
         if (debugLogEnabled) {
             Trace("[" + a.name + "] " + Cell(a.position) + " => " + Cell(a.nextPosition));
@@ -226,16 +226,16 @@ void CollisionManager::StopActor(Actor& a) {
     a.simulationWeight = -1;
 }
 
-void CollisionManager::Push(Actor& p, Actor& q) {
+void CollisionManager::Push(Actor& pusher, Actor& pushed) {
     if (debugLogEnabled) {
-        Trace("Collision response [" + p.ToString() + "] harder [" + q.ToString() + "] pushed");
+        Trace("Collision response [" + pusher.ToString() + "] harder [" + pushed.ToString() + "] pushed");
         Trace("Restart simulaton");
     }
-    if (q.direction == NumDirections) {
-        q.direction = p.direction;
-    } else if (q.direction != p.direction) {
-        q.direction = NumDirections;
-        q.simulationWeight = -1;
+    if (pushed.direction == NumDirections) {
+        pushed.direction = pusher.direction;
+    } else if (pushed.direction != pusher.direction) {
+        pushed.direction = NumDirections;
+        pushed.simulationWeight = -1;
     }
 }
 

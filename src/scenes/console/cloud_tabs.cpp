@@ -11,7 +11,6 @@
 #include "console/lists/switch_cloud_script.h"
 #include "menus/finish/game_finish_screen.h"
 #include "online/requests/request_manager.h"
-#include "puzzle/thumbnails/tiny_playfield_loader.h"
 #include "scenes/console/console_parts.h"
 #include "scenes/kit/online_kit.h"
 #include "scenes/kit/settings.h"
@@ -52,11 +51,7 @@ constexpr const char* kRecentSetting = "consoleRecentSegment";
     button.likesText = kit.PartComponent<TextInstance>(&info.Object(), "LevelLiked");
     auto& loading = kit.Add(tile, "loading", "loading_anim", kTrayAt);
     loading.Object().SetLocalScale({kLoadingScale, kLoadingScale, 1});
-    auto* thumbnail = SceneObject::Create("thumbnail", tile);
-    thumbnail->SetLocalPosition({kTrayAt, 0});
-    thumbnail->SetLocalScale({kThumbnailScale, kThumbnailScale, 1});
-    thumbnail->SetLocalRotationZ(kThumbnailTurn);
-    kit.Expanded(thumbnail, "thumbnail.xml", "level_thumbnail_C").Object().Add<puzzle::TinyPlayfieldLoader>();
+    kit.LevelPicture(tile, "thumbnail.xml", kTrayAt, kThumbnailScale, kThumbnailTurn);
     kit.Add(tile, "card", "console_cloud_tile_card");
     tile->SetActive(false);
     return button;
@@ -97,15 +92,13 @@ void BuildTab(ConsoleParts& parts, LevelListsScreen& screen, ::console::LevelTab
 /// The online result: a view of the play screen's after-level host.
 void BuildCloudResult(ConsoleParts& parts) {
     SceneKit& kit = parts.kit;
-    SceneObject* play = parts.game->playfield.Get();
-    auto* link = play != nullptr ? play->Get<shell::PlayScreen>() : nullptr;
-    SceneObject* host = play != nullptr ? play->Find("finish") : nullptr;
-    auto* finish = host != nullptr ? host->Get<menus::GameFinishScreen>() : nullptr;
-    SceneObject* views = host != nullptr ? host->Find("Layer 1") : nullptr;
-    if (link == nullptr || finish == nullptr || views == nullptr || link->GetFade() == nullptr) {
-        kit.Fail("the online result needs the play screen's after-level host");
+    std::optional<AfterLevelHost> host = FindAfterLevelHost(kit, parts.game->playfield.Get());
+    if (!host) {
         return;
     }
+    shell::PlayScreen* link = host->play;
+    menus::GameFinishScreen* finish = host->finish;
+    SceneObject* views = host->views;
     auto& player = kit.Expanded(views, "cloudResult", "console_cloud_result", kScreenCentre);
     SceneObject* root = &player.Object();
     kit.OpenPart(root, "cloud_result_card.xml");

@@ -13,7 +13,6 @@
 #include "shell/buttons/button_script.h"
 
 namespace menus {
-class NewLevelSelect;
 class OptionsResetProgressYesButton;
 }  // namespace menus
 

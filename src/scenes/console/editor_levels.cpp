@@ -6,7 +6,6 @@
 #include "console/lists/level_tabs.h"
 #include "console/lists/own_levels.h"
 #include "puzzle/play/play_screen_link.h"
-#include "puzzle/thumbnails/tiny_playfield_loader.h"
 #include "scenes/console/console_parts.h"
 #include "scenes/console/focus_mark.h"
 
@@ -39,11 +38,7 @@ constexpr const char* kTileHolders[::console::kLevelTabs] = {"ownTiles.xml", "to
     tile.MakeLocal();
     SceneObject* root = &tile.Object();
     auto& elem = root->Add<::console::SwitchEditorLevelListElem>();
-    auto* thumbnail = SceneObject::Create("thumbnail", root);
-    thumbnail->SetLocalPosition({kThumbnailAt, 0});
-    thumbnail->SetLocalScale({kThumbnailScale, kThumbnailScale, 1});
-    thumbnail->SetLocalRotationZ(kThumbnailTurn);
-    kit.Expanded(thumbnail, "thumbnail.xml", "level_thumbnail_C").Object().Add<puzzle::TinyPlayfieldLoader>();
+    kit.LevelPicture(root, "thumbnail.xml", kThumbnailAt, kThumbnailScale, kThumbnailTurn);
     auto& name = kit.Add(root, "info", "console_tile_info", kNameAt);
     name.MakeLocal();
     auto& loading = kit.Add(root, "loading", "loading_anim", kThumbnailAt);
@@ -115,7 +110,8 @@ void BuildOwnTab(ConsoleParts& parts, LevelListsScreen& screen) {
 
 glm::vec2 TileAt(int index) {
     const int columns = 5;
-    return kFirstTile + glm::vec2(float(index % columns), float(index / columns)) * kTileStep;
+    const int row = index / columns;
+    return kFirstTile + glm::vec2(float(index % columns), float(row)) * kTileStep;
 }
 
 void BuildEditorLevels(ConsoleParts& parts) {

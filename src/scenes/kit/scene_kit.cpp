@@ -2,6 +2,7 @@
 
 #include "animation/fade/cover.h"
 #include "menus/common/find.h"
+#include "puzzle/thumbnails/tiny_playfield_loader.h"
 
 namespace scenes {
 
@@ -31,6 +32,18 @@ SceneKit::Player& SceneKit::Expanded(Object* parent, std::string_view name, std:
         player.CheckOpenClose();
     }
     return player;
+}
+
+SceneKit::Object* SceneKit::LevelPicture(Object* parent, std::string_view name, glm::vec2 at, float scale,
+                                         float turn) {
+    Object* holder = Object::Create("thumbnail", parent);
+    holder->SetLocalPosition({at, 0});
+    holder->SetLocalScale({scale, scale, 1});
+    if (turn != 0) {
+        holder->SetLocalRotationZ(turn);
+    }
+    Expanded(holder, name, "level_thumbnail_C").Object().Add<puzzle::TinyPlayfieldLoader>();
+    return holder;
 }
 
 SceneKit::Object* SceneKit::Part(Object* root, std::string_view name) {

@@ -53,6 +53,11 @@ public:
         return component;
     }
 
+    /// A level's small picture: an object "thumbnail" under `parent` at `at`, scaled and turned
+    /// (degrees), holding the expanded thumbnail symbol as `name` with the loader that draws the
+    /// level into it.
+    Object* LevelPicture(Object* parent, std::string_view name, glm::vec2 at, float scale, float turn = 0);
+
     /// A button of its own: a new object showing the symbol, with the gesture handling and the
     /// behaviour `D`.
     template <class D>

@@ -7,7 +7,6 @@
 #include "online/browser/cloud_play.h"
 #include "online/finish/cloud_finish_screen.h"
 #include "platform/scene/scene.h"
-#include "puzzle/thumbnails/tiny_playfield_loader.h"
 #include "scenes/kit/online_kit.h"
 #include "scenes/phone/phone_parts.h"
 
@@ -49,10 +48,7 @@ online::CloudLevelElement& BuildCard(SceneKit& kit, SceneObject* cards, online::
     auto& loading = kit.Add(card, "loading", "loading_anim", kThumbnailAt);
     loading.Object().SetLocalScale({kCardLoadingScale, kCardLoadingScale, 1});
     element.loadingDots = &loading;
-    SceneObject* thumbnail = SceneObject::Create("thumbnail", card);
-    thumbnail->SetLocalPosition({kThumbnailAt, 0});
-    thumbnail->SetLocalScale({kThumbnailScale, kThumbnailScale, 1});
-    kit.Expanded(thumbnail, "board", "level_thumbnail_C").Object().Add<puzzle::TinyPlayfieldLoader>();
+    kit.LevelPicture(card, "board", kThumbnailAt, kThumbnailScale);
     kit.Add(card, "tray", "cloud_card_tray", kThumbnailAt);
     element.background = &kit.Add(card, "background", "cloud_card_color");
     kit.Add(card, "stand", "cloud_card_stand");
@@ -65,15 +61,13 @@ online::CloudLevelElement& BuildCard(SceneKit& kit, SceneObject* cards, online::
 /// The online result: a view of the play screen's after-level host, with Like and Meh.
 void BuildCloudResult(PhoneParts& parts) {
     SceneKit& kit = parts.kit;
-    SceneObject* play = parts.game->playfield.Get();
-    auto* link = play != nullptr ? play->Get<shell::PlayScreen>() : nullptr;
-    SceneObject* host = play != nullptr ? play->Find("finish") : nullptr;
-    auto* finish = host != nullptr ? host->Get<menus::GameFinishScreen>() : nullptr;
-    SceneObject* views = host != nullptr ? host->Find("Layer 1") : nullptr;
-    if (link == nullptr || finish == nullptr || views == nullptr || link->GetFade() == nullptr) {
-        kit.Fail("the online result needs the play screen's after-level host");
+    std::optional<AfterLevelHost> host = FindAfterLevelHost(kit, parts.game->playfield.Get());
+    if (!host) {
         return;
     }
+    shell::PlayScreen* link = host->play;
+    menus::GameFinishScreen* finish = host->finish;
+    SceneObject* views = host->views;
     auto& player = kit.Expanded(views, "cloudResult", "cloud_result", kScreenCentre);
     SceneObject* root = &player.Object();
     kit.OpenPart(root, "cloud_result_card.xml");

@@ -143,8 +143,8 @@ void ButtonScript::Update() {
         return;
     }
     if (animation::Fla::SymbolInstance* s = Symbol()) {
-        const auto frame =
-            static_cast<float>(std::fmod(platform::Time().time * s->kFramesPerSecond, kFocusRingFrames));
+        const auto frame = static_cast<float>(std::fmod(
+            platform::Time().time * animation::Fla::SymbolInstance::kFramesPerSecond, kFocusRingFrames));
         s->SetSymbolFrameForce(kFocusRing, frame);
     }
 }

@@ -38,7 +38,7 @@ platform::Task LoadingScript::WaitForLoad() {
     const std::shared_ptr<platform::SceneLoad> load = async;
     // Named: g++ 12 destroys a temporary awaitable with a lambda in it twice.
     platform::WaitUntil loaded{[load] { return load->IsDone(); }};
-    co_await std::move(loaded);
+    co_await loaded;
     platform::DebugLog("Scene {0} loaded", kMainScene);
 }
 

@@ -37,7 +37,7 @@ std::string ScreenshotScript::SaveScreenshot(const RenderTarget& target, const s
         !services.graphics->RenderCamera(*target.camera, target.width, target.height, picture)) {
         return {};
     }
-    const std::string name = timeStamp + "_" + platformName + ".png";
+    std::string name = timeStamp + "_" + platformName + ".png";
     const std::string path = services.files->DataPath() + "/" + name;
     platform::DebugLog("Saving screenshot to {0}", path);
     if (!services.graphics->SavePng(picture, name)) {
