@@ -187,4 +187,21 @@ TEST(PhoneAdverts, TheEighthLevelStartShowsAnInterstitialAndTheLevelGoesOn) {
     EXPECT_FALSE(phone.finish->fullscreenLoadingPopup->Object().ActiveInHierarchy());
 }
 
+// An advert started by the back button may end after the player has left the level some other
+// way: its late leave must not cover the hidden play screen, which would keep input off for good.
+TEST(PhoneAdverts, AnAdvertEndingAfterThePlayerLeftTheLevelLeavesInputOn) {
+    PhoneWithAdverts phone;
+    ASSERT_EQ(phone.error, "");
+    phone.host.engineAdverts.fill = AdFill::Late;
+    phone.Play(0, 0);
+    phone.profile->SetNLives(0);
+    phone.Tap(phone.game->playfield->Get<puzzle::PlayScreenLink>(), "button_back");
+    ASSERT_EQ(phone.host.engineAdverts.shown.size(), 1u) << "the back button's interstitial";
+    phone.game->ShowCampaignLevels();  // the player left while the advert was still on
+    phone.Run(15);
+    EXPECT_TRUE(phone.game->IsInputEnabled());
+    EXPECT_TRUE(phone.game->campaignLevels->ActiveSelf());
+    EXPECT_FALSE(phone.game->playfield->ActiveSelf());
+}
+
 }  // namespace

@@ -156,7 +156,11 @@ void PlayfieldBackButton::OnRelease() {
         case shell::LoadedLevelData::MapType::Cloud: {
             const bool cloud = game->GetLoadedLevelData().mapType == shell::LoadedLevelData::MapType::Cloud;
             LeaveWithAdChance(loading, [self, cloud]() {
-                if (auto* me = self.Get()) {
+                // An advert may end long after the player left another way; a cover then started
+                // on the hidden play screen would never lift, and input would stay off.
+                auto* me = self.Get();
+                auto* shown = me != nullptr ? me->playfield.Get() : nullptr;
+                if (shown != nullptr && shown->Object().ActiveInHierarchy()) {
                     me->Leave(!cloud, cloud);
                 }
             });
