@@ -140,7 +140,8 @@ void AdObject::Start() {
     }
     if (auto* words = services->houseAdvertWords) {
         // Our own adverts speak the player's language, as the rest of the game does.
-        words->SetLookup([](const std::string& key) { return animation::FLALoader::GetLocText(key); });
+        words->SetLookup(
+            [](const std::string& key) -> const std::string& { return animation::FLALoader::LocText(key); });
     }
     platform::Handle<AdObject> self = this;
     if (auto* remote = services->remoteSettings) {

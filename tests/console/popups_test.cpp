@@ -2,6 +2,7 @@
 
 #include "../animation/fixtures.h"
 #include "../menus/menus_fixture.h"
+#include "console/campaign/campaign_popups.h"
 #include "console/play/play_popups.h"
 #include "menus/finish/game_finish_screen.h"
 
@@ -105,6 +106,19 @@ TEST_F(PlayPopupsTest, TheRestartCardAsksFirstAndEitherAnswerCanBeGivenWithTheCo
     finish->ShowSwitchConfirmExitPopup();
     yes->OnKeyA();
     EXPECT_EQ(game->calls, std::vector<std::string>{"Retry"});
+}
+
+// What stands between two levels closes through the host, as the automatic player closes it: on
+// the console, the chapter's completed card goes on to the next chapter as its own button does.
+TEST_F(PlayPopupsTest, ClosingThePromptsGoesOnFromTheChaptersCompletedCard) {
+    auto& chapterPlayer = Player(Add(Labelled("chapter", {}, 6)), "chapterFinish", &finish->Object());
+    auto& chapter = chapterPlayer.Object().Add<SwitchChapterFinishScreen>();
+    finish->chapterFinishScreen = &chapter;
+    game->loaded.CampaignLoaded(1, 19);
+    EXPECT_FALSE(finish->ClosePrompt()) << "nothing shows while the host is away";
+    finish->Object().SetActive(true);
+    EXPECT_TRUE(finish->ClosePrompt());
+    EXPECT_EQ(game->calls, std::vector<std::string>{"NextCampaignLevel"});
 }
 
 }  // namespace

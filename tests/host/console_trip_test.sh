@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The console edition in the real window, by the keyboard alone, as a new player meets it: every
 # options page, the intro, the first levels (one with two soaps to choose between), the pause
-# card's retry, the restart question, the help, and an online button whose account check fails.
+# card's retry, the restart question, the help, the result card's way back to the level select,
+# the hidden sequence's secrets spent on the second chapter, and an online button whose account
+# check fails.
 # Usage: console_trip_test.sh PATH/TO/kelvarin PATH/TO/level-server PATH/TO/saved-document
 game=$1
 level_server=$2
@@ -14,7 +16,8 @@ data="$work/data"
 # Right Shift and right Alt by their key codes: xdotool's names press the left ones too.
 right_trigger=62
 right_alt=108
-press() { for key in "$@"; do xdotool key "$key"; sleep 0.4; done; }
+# Keys one after another, each followed by a pause (0.4 s unless `pause` says otherwise).
+press() { for key in "$@"; do xdotool key "$key"; sleep "${pause:-0.4}"; done; }
 right_stick() { xdotool keydown $right_alt; sleep 0.15; xdotool key "$1"; sleep 0.15; xdotool keyup $right_alt; sleep 0.3; }
 
 # The water above the board shows through clear (light) or under a popup's dimmer (dark).
@@ -92,6 +95,8 @@ shot console-trip-options-closed
 
 # Play: the intro's panels, then the first level's tutorial card.
 press Down Down Return
+sleep 2.5  # the cover opens and the first panel slides in
+shot console-trip-intro
 for _ in $(seq 8); do grep -q 'LevelStart level_index=1' "$work/out" && break; press Return; sleep 1.6; done
 wait_log 'LevelStart level_index=1' 1
 wait_dimmed "the first level's tutorial card"
@@ -149,7 +154,29 @@ press a
 shot console-trip-two-soaps
 slide Left
 solved 4
+sleep 5  # the soaps fly off and the tally ends on the next button
 shot console-trip-result-4
+# Left reaches the menu button beside next: the level select, not level 5.
+press Left Return
+sleep 3
+grep -q 'LevelStart level_index=5$' "$work/out" && fail "left then A on the result card started level 5"
+shot console-trip-level-select
+# The hidden sequence, keyed on the level select, grants 100 secrets whatever the keys do there
+# (its triggers go to the closed second chapter, whose lock A opens and B closes).
+pause=0.8 press Up Down Up Down Left Left Right Right Shift_L $right_trigger a b Shift_L $right_trigger x y
+expect 100 PurchasedStars
+# On the second chapter's lock: A opens its popup, A there spends 10 secrets on the chapter.
+press Return
+sleep 1
+shot console-trip-unlock-chapter
+press Return
+sleep 2
+expect true chapter=2 unlocked
+expect 10 SpentStars
+shot console-trip-chapter-2-open
+# The opened page takes the focus on its first level, which A plays.
+press Return
+wait_log 'LevelStart level_index=21$' 1
 stop_game
 
 # An online button whose account check fails leads back to the main menu, with the error shown.

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "fixture.h"
+#include "host/desktop/house_adverts.h"
 #include "host/gl/draw_list.h"
 #include "host/gl/gl_renderer.h"
 #include "host/headless/headless_host.h"
@@ -192,6 +193,46 @@ TEST_F(Picture, TexturesUploadOnceWithMipmapsAndAgainWhenChanged) {
     EXPECT_PIXEL(image, 50, 50, 0, 255, 0);
 }
 
+// Pages first drawn in one frame are decoded side by side, each once, with the smaller levels that
+// a picture drawn far smaller than its texture samples.
+TEST_F(Picture, PagesDrawnTogetherDecodeOnceEachAndKeepTheirColourWhenSmall) {
+    static constexpr int kSide = 64;
+    AddCamera();
+    std::vector<int> loads(2, 0);
+    auto page = [&loads](int which) {
+        return std::make_shared<platform::Texture>(
+            "page" + std::to_string(which), kSide, kSide,
+            [&loads, which](platform::Image& out) {
+                ++loads[which];
+                out =
+                    platform::Image{kSide, kSide, std::vector<uint8_t>(size_t(kSide) * kSide * 4, 255), true};
+                for (int y = 0; y < kSide; ++y) {
+                    for (int x = 0; x < kSide; ++x) {
+                        uint8_t* p = &out.rgba[(size_t(y) * kSide + x) * 4];
+                        if (which == 0 && x % 2 == 1) {  // white and black columns
+                            p[0] = p[1] = p[2] = 0;
+                        } else if (which == 1) {  // red
+                            p[1] = p[2] = 0;
+                        }
+                    }
+                }
+                return true;
+            },
+            true);
+    };
+    const auto stripes = page(0);
+    const auto red = page(1);
+    // Four pixels across: a sixteenth of the texture's side.
+    AddQuad(1, 1, 1.4f, 1.4f, Color::White(),
+            std::make_shared<platform::Material>("s", Shader::Sprite, stripes));
+    AddQuad(5, 1, 5.4f, 1.4f, Color::White(), std::make_shared<platform::Material>("r", Shader::Sprite, red));
+    host.Step();
+    const platform::Image image = host.Picture();
+    EXPECT_EQ(loads, (std::vector<int>{1, 1}));
+    EXPECT_PIXEL(image, 12, 87, 128, 128, 128);  // the columns' mean
+    EXPECT_PIXEL(image, 52, 87, 255, 0, 0);
+}
+
 // The device holds what was drawn lately, and past its budget lets the longest unseen go; a texture
 // that went loads and uploads again when it is next drawn.
 TEST_F(Picture, TexturesLongUnseenGoWhenTheDeviceIsFullAndComeBackWhenDrawn) {
@@ -250,6 +291,27 @@ TEST_F(Picture, ASteadyFrameAllocatesNothing) {
     const long before = allocations.load();
     for (int i = 0; i < 10; ++i) {
         renderer.DrawScene(host.GetScene(), rect);
+    }
+    EXPECT_EQ(allocations.load() - before, 0);
+}
+
+TEST_F(Picture, ASteadyFrameOfTheHouseBannersAllocatesNothing) {
+    HouseAdverts house;
+    // Words too long to sit inside a string, as most languages' are.
+    const std::string longWords = "Make your own bathroom floors, and share them";
+    house.SetLookup([&](const std::string&) -> const std::string& { return longWords; });
+    house.Banners().ShowBanner(platform::BannerNetwork::Position::Top);
+    house.Banners().ShowBanner(platform::BannerNetwork::Position::Bottom);
+    GlRenderer& renderer = *host.Renderer();
+    const PixelRect rect{0, 0, 100, 100};
+    for (int frame = 0; frame < 2; ++frame) {  // the first frames set the words and size the lists
+        house.Update(1.0 / 60);
+        house.Draw(renderer, rect);
+    }
+    const long before = allocations.load();
+    for (int frame = 0; frame < 10; ++frame) {
+        house.Update(1.0 / 60);
+        house.Draw(renderer, rect);
     }
     EXPECT_EQ(allocations.load() - before, 0);
 }

@@ -7,6 +7,8 @@
 #                                   and brings a filed one back (raised, focused) for what follows
 #   move_window X Y                 moves the current game's window on the display
 #   start_server DB                 a level server on loopback (sets server_pid and server_url)
+#   ask REQUEST [FIELD=VALUE...]    a request to that server as a game sends it, and its reply;
+#                                   file=PATH sends the level document at PATH
 #   click SX SY [WAIT]              a mouse click at a stage point, then WAIT seconds (1)
 #   drag CELL_X CELL_Y DX DY        a drag from a board cell's middle, a cell's length along DX, DY
 #   drag_path SX SY TX TY [...]     a slow drag through stage points, held still before the end
@@ -110,6 +112,18 @@ start_server() {
   done
   cat "$work/server.out"
   fail "the level server did not start"
+}
+
+ask() {
+  python3 - "$server_url" "$@" <<'PY'
+import base64, sys, urllib.parse, urllib.request
+url, request, *fields = sys.argv[1:]
+form = dict(f.split("=", 1) for f in fields)
+if "file" in form:
+    form["base64"] = base64.b64encode(open(form.pop("file"), "rb").read()).decode()
+form["ClientID"] = "Linux:1.0.0"
+print(urllib.request.urlopen(url + request, urllib.parse.urlencode(form).encode()).read().decode())
+PY
 }
 
 # The stage's height fills the window and its middle sits in the window's middle.

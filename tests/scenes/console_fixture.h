@@ -59,6 +59,12 @@ struct Console {
     bool Shows(const platform::Handle<platform::SceneObject>& root) const {
         return root && root->ActiveSelf();
     }
+    /// From the main menu, with the intro seen before, to the campaign's level select.
+    void OpenLevelSelect() {
+        Run(1);
+        Profile()->SetIntroPlayed();
+        Press(Key::Return, 3);
+    }
     puzzle::Playfield* Board() const { return game->playfield->GetInChildrenFirst<puzzle::Playfield>(true); }
     console::SwitchLevelSelect* Select() const {
         return game->campaignLevels->Get<console::SwitchLevelSelect>();

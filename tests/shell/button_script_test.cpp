@@ -260,7 +260,9 @@ TEST_F(ButtonTest, ConsoleKeysGoBackAndMoveTheFocusAlongTheChain) {
     bottom.OnLeftJoysticUp();
     EXPECT_TRUE(top.inFocus);
     top.OnLeftJoysticUp();
-    EXPECT_EQ(game.game->calls.back(), "FocusOnButton none") << "no neighbour clears the focus";
+    top.OnCursorUp();
+    EXPECT_TRUE(top.inFocus) << "without a neighbour the focus stays";
+    EXPECT_NE(game.game->calls.back(), "FocusOnButton none");
     top.OnKeyX();
     top.OnTriggerLeft();
     top.OnLeftJoystick(1, 0);

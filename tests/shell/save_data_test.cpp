@@ -176,6 +176,18 @@ TEST_F(SaveDataTest, FramesWithASnapshotPendingDoNotCount) {
     ASSERT_TRUE(WaitUntil([&] { return OnDisk("a") == "2"; }));
 }
 
+TEST_F(SaveDataTest, WritingThePendingSnapshotWritesThatSnapshotAlone) {
+    StartStore(kAsleep);
+    store->WritePending();
+    EXPECT_EQ(host.files.Calls(Op::Rename), 0) << "nothing handed over, nothing written";
+    store->SaveArray("a", BytesOf("1"), SaveData::Storage::Permanent);
+    Frames(SaveData::kFramesToSave);
+    store->SaveArray("a", BytesOf("2"), SaveData::Storage::Permanent);
+    store->WritePending();
+    EXPECT_FALSE(store->IsSaving());
+    EXPECT_EQ(OnDisk("a"), "1") << "the later change waits for its own hand-over";
+}
+
 TEST_F(SaveDataTest, QuittingAndDestroyingWriteWhatIsPendingAtOnce) {
     StartStore(kAsleep);
     store->SaveArray("a", BytesOf("1"), SaveData::Storage::Permanent);

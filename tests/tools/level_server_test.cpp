@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -290,6 +291,31 @@ TEST_F(LevelServerTest, BadRequestsAreRefusedAndChangeNothing) {
     EXPECT_EQ(client.Post("/Kelvarin/GetList", "", "application/x-www-form-urlencoded")->status, 400)
         << "no ClientID";
     EXPECT_EQ(client.Get("/Kelvarin/GetList")->status, 404) << "requests are posted";
+}
+
+TEST(LevelStoreTest, AGivenRandomSourceRepeatsItsIdsAndItsRandomLevels) {
+    // A counter in place of randomness: two stores fed alike must answer alike.
+    auto counting = [] {
+        return [n = uint8_t(0)](uint8_t* into, size_t count) mutable {
+            for (size_t i = 0; i < count; ++i) {
+                into[i] = n += 37;
+            }
+        };
+    };
+    std::string error;
+    auto a = Store::Open(":memory:", error, counting());
+    auto b = Store::Open(":memory:", error, counting());
+    ASSERT_TRUE(a && b) << error;
+    EXPECT_EQ(a->AddUser(), b->AddUser());
+    std::set<std::string> picked;
+    for (int i = 0; i < 20; ++i) {
+        const auto fromA = a->RandomLevel();
+        const auto fromB = b->RandomLevel();
+        ASSERT_TRUE(fromA && fromB);
+        EXPECT_EQ(fromA->id, fromB->id);
+        picked.insert(fromA->id);
+    }
+    EXPECT_GT(picked.size(), 1u) << "the pick follows the source";
 }
 
 TEST_F(LevelServerTest, OnlyTheUploaderReplacesALevel) {

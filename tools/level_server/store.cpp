@@ -132,7 +132,7 @@ StoredLevel ReadLevel(const Statement& s) {
 
 }  // namespace
 
-std::unique_ptr<Store> Store::Open(const std::string& path, std::string& error) {
+std::unique_ptr<Store> Store::Open(const std::string& path, std::string& error, RandomBytes random) {
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
@@ -140,7 +140,7 @@ std::unique_ptr<Store> Store::Open(const std::string& path, std::string& error) 
         sqlite3_close(db);
         return nullptr;
     }
-    std::unique_ptr<Store> store(new Store(db));
+    std::unique_ptr<Store> store(new Store(db, std::move(random)));
     try {
         sqlite3_busy_timeout(db, 5000);
         Exec(db, "PRAGMA journal_mode = WAL");
@@ -166,7 +166,7 @@ void Store::Create() {
     }
     Exec(db_, kSchema);
     // The seed levels' owner: an id that is never handed out, so nobody can replace them.
-    const std::string kelvarin = NewUserId();
+    const std::string kelvarin = NewUserId(random_);
     Statement(db_, "INSERT INTO users(id, name) VALUES(?1, ?2)")
         .Bind(1, kelvarin)
         .Bind(2, kSeedCreator)
@@ -174,7 +174,7 @@ void Store::Create() {
     int64_t stamp = 0;
     for (const SeedLevel& seed : SeedLevels()) {
         Statement(db_, "INSERT INTO levels(id, owner, name, document, stamp) VALUES(?1, ?2, ?3, ?4, ?5)")
-            .Bind(1, NewLevelId())
+            .Bind(1, NewLevelId(random_))
             .Bind(2, kelvarin)
             .Bind(3, seed.name)
             .Bind(4, seed.Document())
@@ -192,7 +192,7 @@ int64_t Store::NextStamp() {
 
 std::string Store::AddUser(const std::string& name) {
     std::lock_guard lock(mutex_);
-    const std::string id = NewUserId();
+    const std::string id = NewUserId(random_);
     Statement(db_, "INSERT INTO users(id, name) VALUES(?1, ?2)").Bind(1, id).Bind(2, name).Run();
     return id;
 }
@@ -217,7 +217,7 @@ std::string Store::AddLevel(const std::string& owner, const std::string& name, c
     Transaction t(db_);
     std::string id;
     do {
-        id = NewLevelId();
+        id = NewLevelId(random_);
     } while (Statement(db_, "SELECT 1 FROM levels WHERE id = ?1").Bind(1, id).Step());
     Statement(db_, "INSERT INTO levels(id, owner, name, document, stamp) VALUES(?1, ?2, ?3, ?4, ?5)")
         .Bind(1, id)
@@ -271,7 +271,16 @@ bool Store::CountPlay(const std::string& id) {
 
 std::optional<StoredLevel> Store::RandomLevel() {
     std::lock_guard lock(mutex_);
-    Statement s(db_, (std::string(kLevelColumns) + "ORDER BY random() LIMIT 1").c_str());
+    Statement count(db_, "SELECT count(*) FROM levels JOIN users ON users.id = levels.owner");
+    count.Step();
+    const int64_t levels = count.Int(0);
+    if (levels == 0) {
+        return std::nullopt;
+    }
+    uint64_t roll = 0;
+    random_(reinterpret_cast<uint8_t*>(&roll), sizeof roll);
+    Statement s(db_, (std::string(kLevelColumns) + "ORDER BY levels.stamp LIMIT 1 OFFSET ?1").c_str());
+    s.Bind(1, static_cast<int64_t>(roll % static_cast<uint64_t>(levels)));
     if (!s.Step()) {
         return std::nullopt;
     }

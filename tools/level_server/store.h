@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ids.h"
+
 struct sqlite3;
 
 namespace level_server {
@@ -27,8 +29,10 @@ struct StoredLevel {
 /// Safe to call from several threads: one connection, one lock.
 class Store {
 public:
-    /// Opens or creates the database; none, with the reason, when it cannot.
-    static std::unique_ptr<Store> Open(const std::string& path, std::string& error);
+    /// Opens or creates the database; none, with the reason, when it cannot. Ids and the random
+    /// level come from `random` (see `RandomBytes`).
+    static std::unique_ptr<Store> Open(const std::string& path, std::string& error,
+                                       RandomBytes random = SystemRandomBytes);
     ~Store();
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
@@ -63,12 +67,13 @@ public:
     std::vector<StoredLevel> Recent(int limit);
 
 private:
-    explicit Store(sqlite3* db) : db_(db) {}
+    Store(sqlite3* db, RandomBytes random) : db_(db), random_(std::move(random)) {}
     void Create();
     int64_t NextStamp();
     std::vector<StoredLevel> Levels(const char* sql, const std::vector<std::string>& texts, int limit);
 
     sqlite3* db_;
+    RandomBytes random_;
     std::mutex mutex_;
 };
 

@@ -1,6 +1,9 @@
 #include "console/controller/switch_kelvarin.h"
+#include "console/editor/editor_control.h"
+#include "console/editor/editor_popups.h"
 #include "console/play/play_control.h"
 #include "hand.h"
+#include "menus/finish/campaign_finish_screen.h"
 #include "puzzle/pieces/soap.h"
 
 namespace monkey {
@@ -14,6 +17,18 @@ constexpr Key kArrows[] = {Key::Up, Key::Down, Key::Left, Key::Right};
 constexpr Key kMoveKey[] = {Key::Right, Key::Up, Key::Left, Key::Down};
 /// Frames between the presses of a sequence.
 constexpr int kPressGap = 20;
+
+/// Whether the button sits in a view of this kind.
+template <class View>
+bool In(const shell::ButtonScript* button) {
+    for (const platform::SceneObject* at = button != nullptr ? &button->Object() : nullptr; at != nullptr;
+         at = at->Parent()) {
+        if (at->Get<View>() != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -103,6 +118,20 @@ void ConsoleHand::Back(GameStart& start, app::Kelvarin& game) {
         input.Key(frame + 2 * kPressGap, Key::Down);
         input.Key(frame + 3 * kPressGap, Key::Down);
         input.Key(frame + 4 * kPressGap, Key::A);
+        return;
+    }
+    if (focus != nullptr && dynamic_cast<const console::SwitchEditorControlScript*>(focus) != nullptr) {
+        Press(start, Key::Escape);  // the editor is left by the minus key; B there is a tool
+        return;
+    }
+    if (In<console::SwitchEditorAreYouSureBox>(focus) || In<menus::CampaignFinishScreen>(focus)) {
+        // The leave question's back keys stay in the editor, and the result card has none: their
+        // buttons lead on (Yes, the tally's skip, Next or Menu).
+        Press(start, Key::A);
+        return;
+    }
+    if (game.intro && game.intro->ActiveSelf()) {
+        Press(start, Key::A);  // B does nothing in the story: it is stepped through
         return;
     }
     Press(start, Key::B);

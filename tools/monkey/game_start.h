@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,12 @@ public:
     DataFolder End();
 
 private:
+    /// Writes the store's pending snapshot once its share of the writer's sleep has passed in
+    /// game time: the writer itself sleeps for good here, so that a run repeats.
+    void KeepWriterTime(float dt);
+
+    std::mt19937 random_;
+    float writeIn_ = -1;  ///< seconds of game time until the pending snapshot is written; -1: none
     std::unique_ptr<host::HeadlessHost> host_;
     std::string error_;
     platform::Scene* scene_ = nullptr;

@@ -20,8 +20,9 @@ public:
     explicit Hand(std::mt19937& random) : random_(random) {}
     virtual ~Hand() = default;
     virtual float Act(GameStart& start, app::Kelvarin& game) = 0;
-    /// One press of the way back: the phone's back key, the console's B (or pause and exit in a
-    /// level).
+    /// One press of the way back: the phone's back key; the console's B, or what leaves where
+    /// B does not (pause and exit in a level, minus and Yes in the editor, A through the intro
+    /// and the result card).
     virtual void Back(GameStart& start, app::Kelvarin& game) = 0;
 
 protected:

@@ -17,8 +17,8 @@ constexpr const char* kUsage =
     "\n"
     "Plays the game headless for N frames with random taps, drags, keys, links, pauses, restarts,\n"
     "long frames, advert endings and server faults, and checks after every frame that it keeps its\n"
-    "rules. Prints the screens it reached; on a broken rule prints the rule, the seed and the frame\n"
-    "and exits 1.\n"
+    "rules. Prints the screens it reached; on a broken rule prints what showed, the rule, the seed\n"
+    "and the frame, and exits 1. A seed repeats its run.\n"
     "\n"
     "  --console   the console edition\n"
     "  --seed N    the run's random seed\n"
@@ -112,7 +112,14 @@ int main(int argc, char** argv) {
                 static_cast<long long>(outcome.frame), outcome.restarts, outcome.levelsSolved,
                 seconds > 0 ? static_cast<double>(outcome.frame) / seconds : 0.0);
     if (!outcome.broken.empty()) {
-        std::printf("monkey: broken rule: %s (seed %u, frame %lld)\n", outcome.broken.c_str(), options.seed,
+        std::printf("showing:");
+        for (const std::string& screen : outcome.showing) {
+            std::printf(" %s;", screen.c_str());
+        }
+        if (!outcome.focus.empty()) {
+            std::printf(" focus on %s", outcome.focus.c_str());
+        }
+        std::printf("\nmonkey: broken rule: %s (seed %u, frame %lld)\n", outcome.broken.c_str(), options.seed,
                     static_cast<long long>(outcome.frame));
         return 1;
     }

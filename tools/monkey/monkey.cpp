@@ -112,8 +112,18 @@ private:
     int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
     void Break(const std::string& rule) {
-        if (outcome_.broken.empty()) {
-            outcome_.broken = rule;
+        if (!outcome_.broken.empty()) {
+            return;
+        }
+        outcome_.broken = rule;
+        if (app::Kelvarin* game = start_ ? start_->Game() : nullptr) {
+            outcome_.showing = reach_.Showing(*game);
+            const shell::ButtonScript* focus =
+                options_.console ? static_cast<console::SwitchKelvarin&>(*game).buttonInFocus.Get() : nullptr;
+            if (focus != nullptr) {
+                outcome_.focus =
+                    focus->Object().Name() + (focus->Object().ActiveInHierarchy() ? "" : " (hidden)");
+            }
         }
     }
 

@@ -19,6 +19,9 @@ struct Outcome {
     /// The frame it broke at (counted from 1), or the frames run.
     int64_t frame = 0;
     std::set<std::string> reached;
+    /// What showed when the rule broke, and where the console's focus was.
+    std::set<std::string> showing;
+    std::string focus;
     int restarts = 0;
     int levelsSolved = 0;
 };

@@ -47,7 +47,7 @@ const std::string& Reach::NameOf(const platform::Component& component) {
     return it->second;
 }
 
-void Reach::Walk(platform::SceneObject& at) {
+void Reach::Walk(platform::SceneObject& at, std::set<std::string>& into) {
     if (!at.ActiveInHierarchy()) {
         return;
     }
@@ -59,23 +59,30 @@ void Reach::Walk(platform::SceneObject& at) {
         if (name.empty()) {
             continue;
         }
-        reached_.insert(name);
+        into.insert(name);
     }
     for (platform::SceneObject* child : at.Children()) {
-        Walk(*child);
+        Walk(*child, into);
     }
 }
 
 void Reach::Look(app::Kelvarin& game) {
+    const std::set<std::string> now = Showing(game);
+    reached_.insert(now.begin(), now.end());
+}
+
+std::set<std::string> Reach::Showing(app::Kelvarin& game) {
+    std::set<std::string> now;
     for (const auto* root : {&game.mainMenu, &game.campaignLevels, &game.playfield, &game.editor,
                              &game.editorLevels, &game.cloud, &game.intro}) {
         if (*root && (*root)->ActiveInHierarchy()) {
-            reached_.insert("screen " + (*root)->Name());
+            now.insert("screen " + (*root)->Name());
         }
     }
     if (game.stage) {
-        Walk(game.stage->Object());
+        Walk(game.stage->Object(), now);
     }
+    return now;
 }
 
 }  // namespace monkey

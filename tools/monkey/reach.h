@@ -15,9 +15,11 @@ class Reach {
 public:
     void Look(app::Kelvarin& game);
     const std::set<std::string>& Reached() const { return reached_; }
+    /// What shows now, in the same names: the report of a broken rule.
+    std::set<std::string> Showing(app::Kelvarin& game);
 
 private:
-    void Walk(platform::SceneObject& at);
+    void Walk(platform::SceneObject& at, std::set<std::string>& into);
     const std::string& NameOf(const platform::Component& component);
 
     std::set<std::string> reached_;

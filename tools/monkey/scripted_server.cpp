@@ -16,7 +16,12 @@ constexpr int kRefused = 6, kServerError = 6, kBroken = 8;
 
 ScriptedServer::ScriptedServer(std::mt19937& random) : random_(random) {
     std::string error;
-    store_ = level_server::Store::Open(":memory:", error);
+    // Ids from the run's own random numbers, so that a seed repeats its run.
+    store_ = level_server::Store::Open(":memory:", error, [this](uint8_t* into, size_t count) {
+        for (size_t i = 0; i < count; ++i) {
+            into[i] = static_cast<uint8_t>(std::uniform_int_distribution<int>(0, 255)(random_));
+        }
+    });
     if (!store_) {
         throw std::runtime_error("the level server's database: " + error);
     }

@@ -721,14 +721,16 @@ def bathroom_file():
                    ("prop_lily", 40, -120, 0.8, 20), ("prop_leaf", 712, -560, 0.7, -60), ("prop_bubbles", 16, -560, 0.7, 0)],
         "night": [("prop_candle", 80, -1040, 1, 0), ("prop_candle", 40, -140, 1, 0), ("prop_duck", 706, -880, 0.6, 0),
                   ("prop_bubbles", 690, -150, 0.8, 0), ("prop_candle", 712, -580, 0.7, 0), ("prop_bubbles", 14, -560, 0.7, 0)],
-        "workshop": [("prop_ruler", 100, -1050, 0.8, 0), ("prop_pencil", 690, -880, 0.7, 60), ("prop_sponge", 680, -130, 0.8, 10),
+        "workshop": [("prop_ruler", 706, -330, 0.8, 80), ("prop_pencil", 690, -880, 0.7, 60), ("prop_sponge", 680, -130, 0.8, 10),
                      ("prop_pencil", 50, -120, 0.7, 140), ("prop_bubbles", 700, -600, 0.7, 0), ("prop_duck", 24, -580, 0.6, 0)],
     }
     # Far props: beyond the 9:16 screen, seen only on tall (up to 9:21) and wide (up to 3:4) screens.
     FAR = [("prop_foam", 120, -1230, 1.2, 0), ("prop_foam", 600, 110, 1.3, 0), ("prop_bubbles", 560, -1250, 1, 0),
            ("prop_foam", -40, -760, 1, 90), ("prop_foam", 760, -360, 1, -90), ("prop_bubbles", 160, 120, 0.9, 0)]
-    # The console's screen: the board turned fills the middle; props stand left and right of it.
-    CONSOLE = [(90, -560, 1.5), (110, -150, 1.6), (1180, -140, 1.6), (1190, -420, 1.4), (70, -340, 1.2), (1220, -260, 1.0)]
+    # The console's screen: the board turned fills the middle; props stand left and right of it,
+    # clear of the level's name at the top left and of the hints at the bottom right, which leave
+    # no room for the third.
+    CONSOLE = [(100, -450, 1.5), (110, -150, 1.6), None, (1190, -420, 1.4), (64, -310, 1.2), (1220, -260, 1.0)]
     FAR_CONSOLE = [("prop_foam", 40, -700, 1.1, 0), ("prop_foam", 1250, -20, 1.1, 0), ("prop_bubbles", 180, -30, 0.9, 0)]
     cwater, cfloor, cprops, cfront = Layer("water"), Layer("floor"), Layer("props"), Layer("foam")
     for b, n in enumerate(names):
@@ -739,7 +741,7 @@ def bathroom_file():
                          bm("prop_foam", 50, 4, 1, 0), bm("prop_foam", 676, -4, 1, 0)])
         cwater.add(b, 1, [bm(f"water_console_{n}")])
         cfloor.add(b, 1, [bm(f"floor_console_{n}")])
-        cprops.add(b, 1, [bm(p[0], x, y, scale=round(p[3] * k, 2), rot=p[4]) for p, (x, y, k) in zip(P[n], CONSOLE)]
+        cprops.add(b, 1, [bm(p[0], at[0], at[1], scale=round(p[3] * at[2], 2), rot=p[4]) for p, at in zip(P[n], CONSOLE) if at]
                    + [bm(p, x, y, scale=s, rot=r) for p, x, y, s, r in FAR_CONSOLE])
         cfront.add(b, 1, [bm("prop_foam", 1240, -712, 0.9, 0), bm("prop_foam", 30, 0, 0.9, 0)])
     syms = [("bathroom_C", "The water, the board's floor and the props, one bathroom a frame (5: the editor).",

@@ -93,6 +93,11 @@ svg("key_stick", (-26, -26, 52, 56),
 
 # the plate under a row of hints
 svg("hint_plate", (-40, -30, 80, 60), '<rect x="-36" y="-24" width="72" height="48" rx="24" fill="#1b1446" opacity=".5"/>', scale=2)
+# the plate of the play screen's column of hints, drawn at its size so that its corners stay round
+svg("hint_panel_play", (-124, -112, 248, 224),
+    '<rect x="-116" y="-104" width="232" height="208" rx="30" fill="#1b1446" opacity=".5"/>'
+    '<rect x="-116" y="-104" width="232" height="208" rx="30" fill="none" stroke="#fff" stroke-opacity=".22" stroke-width="3"/>'
+    '<path d="M-100-62v-10q0-16 16-16h30" fill="none" stroke="#fff" stroke-opacity=".35" stroke-width="5" stroke-linecap="round"/>', scale=2)
 
 # page dots under the level select: a soap bubble, and the same bubble lit
 svg("page_dot_off", (-16, -16, 32, 32), '<circle r="12" fill="#fff" opacity=".35"/><circle r="12" fill="none" stroke="#fff" stroke-width="3"/>', scale=4)
@@ -105,11 +110,6 @@ svg("marker_frame", (-46, -46, 92, 92), '<circle r="40" fill="none" stroke="#fff
 # ---- cards of the console's popups
 svg("console_card", (-400, -250, 800, 520), panel(760, 440), scale=1)
 svg("console_card_small", (-330, -200, 660, 420), panel(620, 340), scale=1)
-svg("title_ribbon", (-230, -40, 460, 84),
-    '<path d="M-214-22h428l-18 22 18 22h-428l18-22z" fill="#c93346" transform="translate(0 6)"/>'
-    '<path d="M-200-28h400v52h-400z" fill="#ff5a6a"/><path d="M-200-28h400v18h-400z" fill="#fff" opacity=".25"/>'
-    '<path d="M-214-22h14v46h-14l18-23z" fill="#e04457"/><path d="M214-22h-14v46h14l-18-23z" fill="#e04457"/>', scale=2)
-
 # ---- the wide bathroom of the main menu
 CH = {
     1: dict(wall=("#fff2c2", "#ffe9a6"), floor=("#f3fbff", "#dff2fa"), rim="#ffd77a", side="#d9a441", grout="#fffaf0"),

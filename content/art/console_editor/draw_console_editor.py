@@ -84,7 +84,10 @@ svg("console_toolbar_panel", (-PW / 2 - 20, -PH / 2 - 20, PW + 40, PH + 60),
     scale=1)
 
 # ---- the plate under the editor's column of key hints
-svg("console_hints_column", (-120, -250, 240, 500),
-    '<rect x="-110" y="-236" width="220" height="472" rx="30" fill="#1b1446" opacity=".45"/>'
-    '<rect x="-110" y="-236" width="220" height="472" rx="30" fill="none" stroke="#fff" stroke-opacity=".25" stroke-width="3"/>',
+svg("console_hints_column", (-120, -250, 240, 510),
+    '<rect x="-106" y="-228" width="212" height="472" rx="30" fill="#0b2f66" opacity=".3" filter="url(#soft)"/>'
+    '<rect x="-110" y="-236" width="220" height="472" rx="30" fill="#27306b"/>'
+    '<rect x="-110" y="-236" width="220" height="472" rx="30" fill="url(#shade)" opacity=".5"/>'
+    '<rect x="-110" y="-236" width="220" height="472" rx="30" fill="none" stroke="#fff" stroke-opacity=".25" stroke-width="3"/>'
+    '<path d="M-94-190v-12q0-18 18-18h36" fill="none" stroke="#fff" stroke-opacity=".35" stroke-width="6" stroke-linecap="round"/>',
     scale=2)

@@ -155,12 +155,21 @@ svg("editorlevels_row_card", (-310, -62, 620, 132),
 svg("editorlevels_row_hit", (-300, -50, 600, 100), '<rect x="-300" y="-50" width="600" height="100" fill="#fff" opacity="0"/>', scale=0.1)
 
 # ---- the tutorial's speech bubble, with its tail pointing down at what it speaks of
-svg("editor_tut_bubble", (-260, -120, 520, 270),
+svg("editor_tut_bubble", (-264, -104, 528, 228),
     '<rect x="-236" y="70" width="472" height="30" rx="15" fill="#0b2f66" opacity=".35" filter="url(#softer)"/>'
-    '<path d="M-240-100h480q20 0 20 20v150q0 20-20 20H40l-30 46-10-46h-240q-20 0-20-20v-150q0-20 20-20z" fill="#8fc3dc" transform="translate(0 8)"/>'
-    '<path d="M-240-100h480q20 0 20 20v150q0 20-20 20H40l-30 46-10-46h-240q-20 0-20-20v-150q0-20 20-20z" fill="#fff"/>'
-    '<path d="M-228-84h456q12 0 12 12v134q0 12-12 12h-456q-12 0-12-12v-134q0-12 12-12z" fill="#f6fbff"/>'
-    '<path d="M-222-52v-10q0-14 14-14h60" fill="none" stroke="#fff" stroke-width="6" stroke-linecap="round"/>', scale=1.5)
+    '<rect x="-260" y="-92" width="520" height="190" rx="20" fill="#8fc3dc"/>'
+    '<rect x="-260" y="-100" width="520" height="190" rx="20" fill="#fff"/>'
+    '<rect x="-240" y="-84" width="480" height="158" rx="12" fill="#f6fbff"/>'
+    '<path d="M-226-40v-16q0-16 16-16h44" fill="none" stroke="#fff" stroke-width="6" stroke-linecap="round"/>', scale=1.5)
+
+# Its tail, one a direction: the page places it on the bubble's edge, pointing at what it speaks
+# of; the origin is where tail and edge meet, and the tip leans right (mirror it to lean left).
+TAIL_DOWN = "M-20-14H20Q14 18 12 42Q9 49 4 43Q-10 18-20-14Z"
+svg("editor_tut_tail_down", (-28, -16, 56, 74),
+    f'<path d="{TAIL_DOWN}" fill="#8fc3dc" transform="translate(0 8)"/><path d="{TAIL_DOWN}" fill="#fff"/>', scale=2)
+svg("editor_tut_tail_up", (-28, -52, 56, 68),
+    '<path d="M-20 14H20Q14-16 12-42Q9-49 4-43Q-10-16-20 14Z" fill="#fff"/>'
+    '<path d="M4-32Q-4-16-10-2" fill="none" stroke="#dff1fa" stroke-width="4" stroke-linecap="round"/>', scale=2)
 
 # ---- a red towel for the delete popup's title, as the menus' towels
 svg("editor_towel_red", (-240, -60, 480, 128),

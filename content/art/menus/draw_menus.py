@@ -315,7 +315,7 @@ def curtain_half(name, flip):
     rings = "".join(f'<circle cx="{x}" cy="6" r="9" fill="none" stroke="#c7d3e6" stroke-width="5"/>' for x in range(22, 300, 45))
     dots = "".join(f'<circle cx="{40 + (k*97) % 240}" cy="{70 + (k*173) % 500}" r="{10 + k % 3 * 4}" fill="#fff" opacity=".45"/>' for k in range(18))
     body = (f'<g transform="{"translate(300 0) scale(-1 1)" if flip else ""}">'
-            '<path d="M0 10h300v10q-12 290 4 580q-150 16-304 0z" fill="#e7dcff" fill-opacity=".94"/>'
+            '<path d="M0 10h300v10q-12 290 4 580q-150 16-304 0z" fill="#e7dcff"/>'
             '<path d="M0 10h300v10q-12 290 4 580q-150 16-304 0z" fill="url(#shade)"/>'
             + dots + folds + rings + '</g>')
     svg(name, (0, -10, 310, 620), body, scale=1, extra_defs='')
@@ -456,10 +456,17 @@ svg("foam_heap", (-200, -110, 400, 150), foam(-100, -20, 1.1) + foam(80, -30, 1.
 svg("caption_plate", (-120, -28, 240, 56), '<rect x="-114" y="-22" width="228" height="48" rx="24" fill="#1b1446" opacity=".18"/><rect x="-114" y="-26" width="228" height="48" rx="24" fill="#fff"/>', scale=2)
 
 # ---- finish
-svg("dust_tray", (-260, -64, 520, 140),
-    '<rect x="-246" y="-40" width="492" height="104" rx="40" fill="#0b2f66" opacity=".25" filter="url(#soft)"/>'
-    '<rect x="-250" y="-44" width="500" height="100" rx="40" fill="#8fd0ea"/><rect x="-250" y="-52" width="500" height="100" rx="40" fill="#c4ecfa"/>'
-    '<rect x="-238" y="-40" width="476" height="76" rx="32" fill="#e9f8fe"/><path d="M-238 20h476" stroke="#fff" stroke-width="4"/>', scale=2)
+# The tray of the dust tally, one picture a count of dust bunnies (1 to 8), a slot of 58 each, so
+# that its round ends keep their shape.
+for count in range(1, 9):
+    half = 59 + 29 * (count - 1)
+    svg(f"dust_tray_{count}", (-half - 14, -64, 2 * half + 28, 140),
+        f'<rect x="{4 - half}" y="-40" width="{2 * half - 8}" height="104" rx="40" fill="#0b2f66" opacity=".25" filter="url(#soft)"/>'
+        f'<rect x="{-half}" y="-44" width="{2 * half}" height="100" rx="40" fill="#8fd0ea"/>'
+        f'<rect x="{-half}" y="-52" width="{2 * half}" height="100" rx="40" fill="#c4ecfa"/>'
+        f'<rect x="{12 - half}" y="-40" width="{2 * half - 24}" height="76" rx="32" fill="#e9f8fe"/>'
+        f'<path d="M{12 - half} 20h{2 * half - 24}" stroke="#fff" stroke-width="4"/>'
+        f'<path d="M{22 - half}-14q2-14 22-18" fill="none" stroke="#fff" stroke-width="6" stroke-linecap="round"/>', scale=2)
 svg("tally_bubble", (-36, -36, 72, 72), '<circle r="32" fill="#d6efff" opacity=".9"/>' + bubble(32) + '<text x="0" y="11" text-anchor="middle" font-family="Comfortaa" font-weight="bold" font-size="30" fill="#5a8fc4">?</text>', scale=3)
 svg("tally_clean", (-36, -36, 72, 72),
     '<circle r="30" fill="#3ccb7f"/><circle r="30" fill="url(#shade)"/><circle r="30" fill="none" stroke="#fff" stroke-width="5"/>'

@@ -110,6 +110,9 @@ public:
 
     // Localisation.
     static std::string GetLocText(const std::string& key);
+    /// The same words without a copy: the table's own, or `key` itself when the table lacks it;
+    /// valid until the language changes.
+    static const std::string& LocText(const std::string& key);
     void ChangeLanguage();
     static std::shared_ptr<platform::Font> GetFontForText(
         const std::shared_ptr<platform::Font>& preferredFont, std::string_view text);

@@ -68,6 +68,10 @@ std::string Missing(char32_t c) {
 }  // namespace
 
 std::string FLALoader::GetLocText(const std::string& key) {
+    return LocText(key);
+}
+
+const std::string& FLALoader::LocText(const std::string& key) {
     if (keyValues) {
         if (auto found = keyValues->find(key); found != keyValues->end()) {
             return found->second;

@@ -65,6 +65,8 @@ void SwitchMainMenuUnlockChapterPopupControlScript::OnKeyA() {
     profile->UnlockChapter(popup->chapterIdx);
     if (auto* select = popup->newLevelSelect.Get()) {
         select->CheckLocks();
+        // The counter counts down to what is left.
+        select->UpdateStarsCount();
     }
     popup->Close();
 }
@@ -115,6 +117,14 @@ void SwitchNotEnoughSecretsPopupOkButton::OnKeyA() {
 void SwitchChapterFinishScreen::Show() {
     ChapterFinishScreen::Show();
     Focus(nextButton.Get());
+}
+
+bool SwitchChapterFinishScreen::GoOn() {
+    if (!Object().ActiveInHierarchy()) {
+        return false;
+    }
+    OnNext();
+    return true;
 }
 
 void SwitchChapterFinishScreen::OnNext() {

@@ -96,6 +96,7 @@ public:
     platform::Handle<shell::ButtonScript> nextButton;
 
     void Show() override;
+    bool GoOn() override;
     void OnNext();
 };
 

@@ -99,6 +99,10 @@ void SwitchLevelSelect::Show() {
     NewLevelSelect::Show();
     if (currentChapter != -1 && currentLevel != -1) {
         FocusOnLevel(currentLevel);
+    } else if (currentChapter != -1 && !ChapterOpen(currentChapter)) {
+        // Left from a closed chapter's lock: the focus goes back to it, or it would stay on the
+        // screen that opened this one.
+        FocusOnLock(currentChapter);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "console/editor/switch_editor.h"
 #include "console/menus/switch_main_menu.h"
 #include "console/play/play_control.h"
+#include "menus/level_select/level_select_screen.h"
 #include "platform/device/log.h"
 #include "platform/device/phone.h"
 #include "platform/device/services.h"
@@ -281,6 +282,10 @@ void SwitchKelvarin::CheckCheatSequence(char character) {
     cheatSequencePosition = 0;
     if (shell::PlayerProfile* profile = GetProfile()) {
         profile->SecretPurchased(kCheatReward);
+    }
+    // The level select may be the screen it was keyed on: its counter shows the new secrets.
+    if (auto* select = dynamic_cast<menus::LevelSelectScreen*>(levelSelect.Get())) {
+        select->UpdateStarsCount();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "host/desktop/desktop_host.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <stb_easy_font.h>
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "host/desktop/link_channel.h"
 #include "host/desktop/mixer_audio.h"
 #include "host/desktop/sdl_input.h"
+#include "host/desktop/test_switches.h"
 #include "host/gl/driver_time.h"
 #include "host/gl/gl_context.h"
 #include "host/gl/gl_renderer.h"
@@ -46,6 +48,8 @@ void OnSignal(int) {
 constexpr platform::Color kBars{0.80f, 0.91f, 0.93f, 1};
 constexpr float kWindowShare = 0.9f;
 constexpr const char* kConsoleTitle = "Kelvarin (console)";  // of the screen's usable height, at most
+/// Blocks from this size on get pages of their own from the system, given back when freed.
+constexpr int kOwnPagesFrom = 1 << 20;
 
 /// Where the picture lies in the drawable: as large as fits, with the proportions it started with.
 PixelRect Letterbox(int drawableWidth, int drawableHeight, int pictureWidth, int pictureHeight) {
@@ -116,7 +120,14 @@ void DrawNotice(GlRenderer& renderer, const std::string& text, const PixelRect& 
 
 }  // namespace
 
-int RunDesktop(const platform::LaunchOptions& launch, const GameScenes& scenes, DesktopProbe* probe) {
+int RunDesktop(const platform::LaunchOptions& started, const GameScenes& scenes, DesktopProbe* probe) {
+    // Pictures are large and short-lived: a decoded page goes once it is on the device, and a
+    // driver without a GPU keeps textures in the heap. A fixed threshold returns their room when
+    // they go, where the allocator's own would rise to their size and keep it in the heap.
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+    const TestSwitches switches = ReadTestSwitches();
+    platform::LaunchOptions launch = started;
+    launch.roboPlay = switches.roboPlay;
     const std::string dataFolder =
         launch.dataDir.empty() ? DefaultDataFolder(launch.console) : launch.dataDir;
     if (dataFolder.empty() || !MakeFolders(dataFolder)) {
@@ -178,7 +189,8 @@ int RunDesktop(const platform::LaunchOptions& launch, const GameScenes& scenes, 
         SDL_Quit();
         return 1;
     }
-    SDL_GL_SetSwapInterval(1);
+    // A fixed step runs frames as fast as they draw: no waiting for the display.
+    SDL_GL_SetSwapInterval(switches.fixedStep > 0 ? 0 : 1);
     SDL_StopTextInput();  // SDL starts with text input on; the text keyboard turns it on
     auto renderer = std::make_unique<GlRenderer>();
 
@@ -378,7 +390,8 @@ int RunDesktop(const platform::LaunchOptions& launch, const GameScenes& scenes, 
         }
 
         const auto now = Clock::now();
-        const float frameTime = std::chrono::duration<float>(now - last).count();
+        const float frameTime =
+            switches.fixedStep > 0 ? switches.fixedStep : std::chrono::duration<float>(now - last).count();
         last = now;
         remoteSettings.Poll();
         http.Poll();
@@ -414,7 +427,7 @@ int RunDesktop(const platform::LaunchOptions& launch, const GameScenes& scenes, 
         const int fps = std::max(1, scene->Time().targetFrameRate);
         const auto frameEnd =
             now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-        if (Clock::now() < frameEnd) {
+        if (switches.fixedStep == 0 && Clock::now() < frameEnd) {
             std::this_thread::sleep_until(frameEnd);
         }
     }

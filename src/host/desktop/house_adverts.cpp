@@ -30,18 +30,25 @@ Rgba Alpha(Rgba c, float a) {
     return c;
 }
 
-/// Collects coloured triangles in design units and hands them to the renderer in pixels.
-class Painter {
+/// The words on every house advert, and on its banner.
+const std::string kTagKey = "ad_house_tag";
+const std::string kBannerKey = "ad_house_banner";
+
+}  // namespace
+
+/// Collects coloured triangles in design units and hands them to the renderer in pixels. It is
+/// kept from frame to frame, so that its lists keep their room and a steady frame allocates nothing.
+class HouseAdverts::Painter {
 public:
-    Painter(std::vector<DrawVertex>& v, std::vector<uint32_t>& i, const PixelRect& picture,
-            HouseLettering& lettering)
-        : v_(v),
-          i_(i),
-          lettering_(lettering),
-          scale_(picture.width / kDesignWidth),
-          height_(float(picture.height)) {
+    explicit Painter(HouseLettering& lettering) : lettering_(lettering) {}
+
+    /// Starts a frame's drawing over `picture`.
+    void Begin(const PixelRect& picture) {
+        scale_ = picture.width / kDesignWidth;
+        height_ = float(picture.height);
         v_.clear();
         i_.clear();
+        wordCount_ = 0;
     }
     /// The design space's height for this picture.
     float Height() const { return height_ / scale_; }
@@ -101,9 +108,9 @@ public:
     void Text(const std::string& text, float x, float y, float size, Rgba c, bool shadow = true,
               float width = kDesignWidth - 80) {
         if (shadow) {
-            words_.push_back({text, x, y + size * 0.08f, size, width, Alpha(kInk, 0.45f * c.a / 255.0f)});
+            Place(text, x, y + size * 0.08f, size, width, Alpha(kInk, 0.45f * c.a / 255.0f));
         }
-        words_.push_back({text, x, y, size, width, c});
+        Place(text, x, y, size, width, c);
     }
     /// How wide words are drawn at `size` units an em, in design units.
     float Width(const std::string& text, float size) {
@@ -144,7 +151,8 @@ public:
         if (!v_.empty()) {
             renderer.DrawPixels(v_, i_, picture);
         }
-        for (const Words& w : words_) {
+        for (size_t n = 0; n < wordCount_; ++n) {
+            const Words& w = words_[n];
             platform::Texture* t = lettering_.Text(w.text, std::max(1, int(w.size * scale_ + 0.5f)));
             if (t == nullptr) {
                 continue;
@@ -168,6 +176,19 @@ public:
     }
 
 private:
+    /// Words to draw after the shapes, in a slot kept from earlier frames where there is one.
+    void Place(const std::string& text, float x, float y, float size, float width, Rgba colour) {
+        if (wordCount_ == words_.size()) {
+            words_.emplace_back();
+        }
+        Words& w = words_[wordCount_++];
+        w.text.assign(text);
+        w.x = x;
+        w.y = y;
+        w.size = size;
+        w.width = width;
+        w.colour = colour;
+    }
     uint32_t Vertex(float x, float y, Rgba c) {
         v_.push_back({x * scale_, height_ - y * scale_, 0, 0, c.r, c.g, c.b, c.a});
         return static_cast<uint32_t>(v_.size() - 1);
@@ -188,12 +209,15 @@ private:
         Rgba colour;
     };
 
-    std::vector<DrawVertex>& v_;
-    std::vector<uint32_t>& i_;
+    std::vector<DrawVertex> v_;
+    std::vector<uint32_t> i_;
     HouseLettering& lettering_;
-    float scale_, height_;
+    float scale_ = 1, height_ = 0;
     std::vector<Words> words_;
+    size_t wordCount_ = 0;
 };
+
+namespace {
 
 /// What the house adverts advertise: the game's own corners. Words are keys of the language table.
 struct Artwork {
@@ -496,9 +520,11 @@ void HouseAdverts::Draw(GlRenderer& renderer, const PixelRect& picture) {
     }
     if (!lettering_) {
         lettering_ = std::make_unique<HouseLettering>();
+        painter_ = std::make_unique<Painter>(*lettering_);
     }
-    Painter p(vertices_, indices_, picture, *lettering_);
-    const std::string tag = Words("ad_house_tag");
+    Painter& p = *painter_;
+    p.Begin(picture);
+    const std::string& tag = Words(kTagKey);
     const float height = p.Height();
     const float t = static_cast<float>(now_);
 
@@ -508,7 +534,7 @@ void HouseAdverts::Draw(GlRenderer& renderer, const PixelRect& picture) {
         p.Box(0, y, kDesignWidth, h, 0, Mix(art.sky, kWhite, 0.4f), art.sky);
         p.Box(0, y + h - 2, kDesignWidth, 2, 0, Alpha(kInk, 0.2f), Alpha(kInk, 0.2f));
         const float after = 8 + p.AdTag(tag, 8, y + h * 0.14f, h * 0.46f) + 12;
-        p.Text(Words("ad_house_banner"), (after + kDesignWidth) / 2, y + h / 2, h * 0.42f, kInk, false,
+        p.Text(Words(kBannerKey), (after + kDesignWidth) / 2, y + h / 2, h * 0.42f, kInk, false,
                kDesignWidth - after - 12);
     };
     const float bannerHeight = height * kBannerShare;

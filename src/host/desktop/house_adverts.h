@@ -34,7 +34,7 @@ public:
 
     void SetLookup(Lookup lookup) override { words_ = std::move(lookup); }
     /// The words of a key in the player's language; the key itself until the game has said how.
-    std::string Words(const std::string& key) const { return words_ ? words_(key) : key; }
+    const std::string& Words(const std::string& key) const { return words_ ? words_(key) : key; }
 
     platform::BannerNetwork& Banners();
     platform::InterstitialNetwork& Interstitials();
@@ -84,8 +84,6 @@ private:
     int nextArtwork_ = 0;
     bool topBanner_ = false, bottomBanner_ = false;
     Lookup words_;
-    std::vector<DrawVertex> vertices_;
-    std::vector<uint32_t> indices_;
 
     std::unique_ptr<Banner> banner_;
     std::unique_ptr<Pop> pop_;
@@ -93,6 +91,8 @@ private:
     std::unique_ptr<EngineService> engine_;
     /// Made on first drawing, with the renderer's context current.
     std::unique_ptr<HouseLettering> lettering_;
+    class Painter;
+    std::unique_ptr<Painter> painter_;
 };
 
 }  // namespace host

@@ -4,9 +4,11 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <thread>
 #include <unordered_map>
 
 #include "host/gl/driver_time.h"
@@ -136,6 +138,26 @@ uint32_t OnePixel(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     return id;
+}
+
+/// One level smaller than `source` (width by height, premultiplied RGBA): each pixel the mean of
+/// the two by two it covers, the last row or column standing in where a side is odd or one wide.
+void HalveLevel(const uint8_t* source, int width, int height, std::vector<uint8_t>& out) {
+    const int w = std::max(1, width / 2), h = std::max(1, height / 2);
+    out.resize(size_t(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* row0 = source + size_t(std::min(2 * y, height - 1)) * width * 4;
+        const uint8_t* row1 = source + size_t(std::min(2 * y + 1, height - 1)) * width * 4;
+        uint8_t* to = out.data() + size_t(y) * w * 4;
+        for (int x = 0; x < w; ++x) {
+            const size_t x0 = size_t(std::min(2 * x, width - 1)) * 4,
+                         x1 = size_t(std::min(2 * x + 1, width - 1)) * 4;
+            for (int c = 0; c < 4; ++c) {
+                to[x * 4 + c] =
+                    static_cast<uint8_t>((row0[x0 + c] + row0[x1 + c] + row1[x0 + c] + row1[x1 + c] + 2) / 4);
+            }
+        }
+    }
 }
 
 // The device version of a texture carries the renderer's epoch in its top bits, so a texture
@@ -273,12 +295,80 @@ void GlRenderer::Upload(platform::Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     if (texture.Mipmaps()) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        // The smaller levels, made beside the decoding when it ran ahead, here otherwise.
+        MipChain made;
+        const MipChain* chain = nullptr;
+        for (size_t i = 0; i < chains_.size() && chain == nullptr; ++i) {
+            if (decoding_[i] == &texture && !chains_[i].empty()) {
+                chain = &chains_[i];
+            }
+        }
+        if (chain == nullptr) {
+            MakeMipChain(pixels, image->width, image->height, made);
+            chain = &made;
+        }
+        int width = image->width, height = image->height;
+        for (size_t level = 0; level < chain->size(); ++level) {
+            width = std::max(1, width / 2);
+            height = std::max(1, height / 2);
+            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level + 1), GL_RGBA8, width, height, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, (*chain)[level].data());
+        }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     } else {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     }
     texture.ReleasePixels();  // a lazily loaded texture can load again; the device holds it now
+}
+
+void GlRenderer::MakeMipChain(const uint8_t* pixels, int width, int height, MipChain& chain) {
+    int levels = 0;
+    for (int w = width, h = height; w > 1 || h > 1; w = std::max(1, w / 2), h = std::max(1, h / 2)) {
+        ++levels;
+    }
+    chain.resize(levels);
+    const uint8_t* from = pixels;
+    for (int level = 0; level < levels; ++level) {
+        HalveLevel(from, width, height, chain[level]);
+        from = chain[level].data();
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+    }
+}
+
+void GlRenderer::DecodeAhead() {
+    decoding_.clear();
+    for (const DrawBatch& batch : list_.Batches()) {
+        platform::Texture* t = batch.material->GetTexture().get();
+        if (t != nullptr && !t->Loaded() && (t->deviceId == 0 || t->deviceVersion != DeviceVersion(*t)) &&
+            std::find(decoding_.begin(), decoding_.end(), t) == decoding_.end()) {
+            decoding_.push_back(t);
+        }
+    }
+    if (decoding_.size() < 2) {
+        return;  // one decodes where it is drawn, as before
+    }
+    // Each texture is loaded by one thread only; the loaders read files and decode, nothing shared.
+    chains_.resize(decoding_.size());
+    std::atomic<size_t> next{0};
+    auto work = [this, &next] {
+        for (size_t i = next++; i < decoding_.size(); i = next++) {
+            const platform::Image* image = decoding_[i]->Pixels();
+            if (image != nullptr && image->premultiplied && decoding_[i]->Mipmaps() &&
+                image->rgba.size() >= size_t(image->width) * image->height * 4) {
+                MakeMipChain(image->rgba.data(), image->width, image->height, chains_[i]);
+            }
+        }
+    };
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::thread> helpers;
+    for (size_t n = 1; n < std::min(cores, decoding_.size()); ++n) {
+        helpers.emplace_back(work);
+    }
+    work();
+    for (std::thread& helper : helpers) {
+        helper.join();
+    }
 }
 
 void GlRenderer::Bind(platform::Texture* texture) {
@@ -356,6 +446,8 @@ void GlRenderer::DrawCamera(const platform::Scene& scene, const platform::Camera
     if (list_.Batches().empty()) {
         return;
     }
+    DecodeAhead();
+    const ChainsDone done{*this};
 
     const DriverCall call;
     glViewport(picture.x, picture.y, picture.width, picture.height);

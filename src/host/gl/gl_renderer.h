@@ -76,6 +76,20 @@ private:
     };
     void Bind(platform::Texture* texture);
     void Upload(platform::Texture& texture);
+    /// Decodes side by side the pixels of the textures that the built list will upload, so that
+    /// a screen's first frame waits for its largest page rather than for all of them in turn.
+    void DecodeAhead();
+    /// A texture's levels below its own, each half the one above, down to one pixel.
+    using MipChain = std::vector<std::vector<uint8_t>>;
+    static void MakeMipChain(const uint8_t* pixels, int width, int height, MipChain& chain);
+    /// Lets go of the levels made ahead once the camera that needed them has drawn.
+    struct ChainsDone {
+        GlRenderer& renderer;
+        ~ChainsDone() {
+            renderer.decoding_.clear();
+            renderer.chains_.clear();
+        }
+    };
 
     Program programs_[3];
     uint32_t vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
@@ -87,6 +101,8 @@ private:
     DrawList list_;
     std::vector<const platform::Camera*> cameras_;
     std::vector<uint8_t> scratch_;
+    std::vector<platform::Texture*> decoding_;
+    std::vector<MipChain> chains_;  // beside decoding_, for the textures it made them for
     RenderStats stats_;
     int64_t frame_ = 0;
 };

@@ -186,8 +186,12 @@ bool GameFinishScreen::ClosePrompt() {
             return true;
         }
     }
-    return PressIn<ChapterFinishNextButton>(chapterFinishScreen.Get()) ||
-           PressIn<GameDoneMenuButton>(gameDoneScreen.Get());
+    ChapterFinishScreen* chapter = chapterFinishScreen.Get();
+    return (chapter != nullptr && chapter->GoOn()) || PressIn<GameDoneMenuButton>(gameDoneScreen.Get());
+}
+
+bool ChapterFinishScreen::GoOn() {
+    return PressIn<ChapterFinishNextButton>(this);
 }
 
 bool GameFinishScreen::ShowCompleted() {

@@ -31,6 +31,8 @@ public:
     platform::Handle<animation::Fla::SymbolInstance> content;
 
     virtual void Show();
+    /// Goes on as its way-on button does, when it shows; false when it does not, or has none.
+    virtual bool GoOn();
 };
 
 /// The campaign-completed card, shown after the campaign's last level.

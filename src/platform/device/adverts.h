@@ -63,10 +63,12 @@ public:
 };
 
 /// The words of the adverts that the game makes itself (the desktop's house adverts): the host
-/// asks for them by key when it draws, and the game answers from its language table.
+/// asks for them by key when it draws, and the game answers from its language table. The words
+/// are the table's own (or the key itself), kept until the language changes, so that drawing a
+/// steady frame copies nothing.
 class HouseAdvertWords {
 public:
-    using Lookup = std::function<std::string(const std::string& key)>;
+    using Lookup = std::function<const std::string&(const std::string& key)>;
     virtual ~HouseAdvertWords() = default;
     virtual void SetLookup(Lookup lookup) = 0;
 };

@@ -12,6 +12,7 @@ struct LaunchOptions {
     std::string dataDir;    ///< empty: the host's default
     std::string serverUrl;  ///< the level server; empty: the setting's default
     std::string link;       ///< the link the game was opened with; empty for none
+    bool roboPlay = false;  ///< a test's: the automatic player plays the campaign by itself
 };
 
 }  // namespace platform

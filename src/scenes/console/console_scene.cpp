@@ -15,6 +15,7 @@
 #include "scenes/kit/controller_kit.h"
 #include "scenes/kit/online_kit.h"
 #include "scenes/kit/settings.h"
+#include "shell/profile/player_profile.h"
 
 namespace scenes {
 
@@ -102,6 +103,8 @@ std::string BuildConsole(platform::Scene& scene, const platform::LaunchOptions& 
     // Reading the library is most of the building.
     platform::ReportLoadProgress(0.7f);
     AddControllerServices(*controller, loader, *services.content);
+    // Here a level opens only by finishing the one before: none is ever offered for an advert.
+    controller->Get<shell::PlayerProfile>()->console = true;
     auto& game = controller->Add<::console::SwitchKelvarin>();
     game.gameCamera = &camera;
     std::string hiddenSequence;
@@ -138,6 +141,7 @@ std::string BuildConsole(platform::Scene& scene, const platform::LaunchOptions& 
     console::BuildLevelSelect(parts);
     platform::ReportLoadProgress(0.9f);
     console::BuildPlay(parts);
+    AddRoboPlay(*cameraObject, *game.playfield, options.roboPlay);
     auto* play = game.playfield ? game.playfield->Get<shell::PlayScreen>() : nullptr;
     AddOnlineServices(*controller, options, play);
     console::BuildEditor(parts);

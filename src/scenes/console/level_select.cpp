@@ -69,8 +69,6 @@ std::vector<std::string> ReadChapter(int chapter) {
     kit.OpenPart(unlockRoot, "unlock_chapter_card.xml");
     auto& unlock = unlockRoot->Add<::console::SwitchMainMenuUnlockChapterPopup>();
     unlock.popup = &popups;
-    kit.OpenPart(unlockRoot, "unlock_chapter_name.xml");
-    kit.OpenPart(unlockRoot, "unlock_chapter_price.xml");
     unlock.levelText = kit.PartPlayer(unlockRoot, "unlock_chapter_name.xml");
     unlock.priceText = kit.PartPlayer(unlockRoot, "unlock_chapter_price.xml");
     // The controller holds the whole card: A spends, B closes; the touch buttons stay for the mouse.

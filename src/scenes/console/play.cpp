@@ -54,20 +54,21 @@ menus::CampaignFinishScreen& BuildResult(ConsoleParts& parts, SceneObject* views
     result.crown = kit.Part(root, "result_crown.xml");
     result.levelNames.emplace_back(kit.PartPlayer(root, "result_level_name.xml"));
     result.glitterLayers.emplace_back(kit.Part(root, "glitter"));
-    auto* next = kit.PartButton<menus::GameFinishNextButton>(root, "button_next.xml");
+    auto* next = RowButton<menus::GameFinishNextButton>(kit, root, "button_next.xml");
     if (next != nullptr) {
         next->gameFinishScreen = &finish;
         result.nextButton = ScriptOf(next);
         parts.focusMark->Mark(ScriptOf(next));
     }
-    auto* menu = kit.PartButton<menus::GameFinishMenuButton>(root, "button_menu.xml");
+    auto* menu = RowButton<menus::GameFinishMenuButton>(kit, root, "button_menu.xml");
     if (menu != nullptr) {
         menu->gameFinishScreen = &finish;
         menu->fade = fade;
         result.backButton = ScriptOf(menu);
         parts.focusMark->Mark(ScriptOf(menu));
     }
-    Chain({ScriptOf(next), ScriptOf(menu)});
+    // Side by side: the menu button left of next.
+    Chain({ScriptOf(menu), ScriptOf(next)});
     // A press of A (or a click anywhere else) skips the tally.
     auto& skip = kit.Add(root, "skip", "hit_area_screen", -kPhoneScreenCentre);
     auto& skipButton = skip.Object().Add<menus::LevelFinishSkipAnim>();

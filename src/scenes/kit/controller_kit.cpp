@@ -7,6 +7,8 @@
 #include "editor/store/editor_save.h"
 #include "editor/surface/editor.h"
 #include "platform/render/camera.h"
+#include "puzzle/play/play_screen_link.h"
+#include "puzzle/play/robo_play.h"
 #include "scenes/kit/settings.h"
 #include "shell/audio/music_player.h"
 #include "shell/audio/sound_player.h"
@@ -92,6 +94,14 @@ int AssignScreenOrders(platform::SceneObject& root, int start) {
         next = animation::EditorSorter::Assign(*child, next);
     }
     return next;
+}
+
+void AddRoboPlay(platform::SceneObject& camera, platform::SceneObject& play, bool start) {
+    auto& robo = camera.Add<puzzle::RoboPlay>();
+    if (auto* link = play.Get<puzzle::PlayScreenLink>()) {
+        robo.playfield = link->playfield;
+    }
+    robo.isPlaying = start;
 }
 
 }  // namespace scenes

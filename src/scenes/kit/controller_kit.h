@@ -27,4 +27,9 @@ void AddEditorStore(platform::SceneObject& controller, editor::Editor& tool,
 /// next free number.
 int AssignScreenOrders(platform::SceneObject& root, int start);
 
+/// The automatic player on the main camera, for running the campaign through without a player, on
+/// the board of the play screen `play`. A development aid: only `start`, a test's switch, starts it.
+/// The camera stays on while the screens change under it between levels.
+void AddRoboPlay(platform::SceneObject& camera, platform::SceneObject& play, bool start);
+
 }  // namespace scenes

@@ -87,6 +87,7 @@ std::string BuildPhone(platform::Scene& scene, const platform::LaunchOptions& op
     phone::BuildLevelSelect(parts);
     platform::ReportLoadProgress(0.9f);
     phone::BuildPlay(parts);
+    AddRoboPlay(*cameraObject, *game.playfield, options.roboPlay);
     phone::BuildEditor(parts);
     phone::BuildEditorLevels(parts);
     phone::BuildEditorTutorial(parts);

@@ -11,7 +11,6 @@
 #include "puzzle/play/play_board.h"
 #include "puzzle/play/play_screen_link.h"
 #include "puzzle/play/playfield.h"
-#include "puzzle/play/robo_play.h"
 #include "scenes/phone/phone_parts.h"
 #include "shell/buttons/fullscreen_loading_popup.h"
 
@@ -181,10 +180,6 @@ void BuildPlay(PhoneParts& parts) {
     BuildEndings(parts, views, finish, fade);
     finish.campaignFinishScreen = &BuildResult(parts, views, finish, fade);
     host->SetActive(false);
-    // The automatic player, for running the campaign through without a player; a development
-    // aid that only its flag starts. It lives on the camera, which stays on while the screens
-    // change under it between levels.
-    parts.cameraObject->Add<puzzle::RoboPlay>().playfield = playfield;
     parts.game->playfield = screen;
 }
 

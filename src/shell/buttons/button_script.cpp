@@ -150,6 +150,11 @@ void ButtonScript::Update() {
 }
 
 void ButtonScript::FocusOn(ButtonScript* button) {
+    // A button without that neighbour keeps the focus: a console player has nothing else to
+    // bring it back with.
+    if (button == nullptr) {
+        return;
+    }
     if (Game* game = Game::Shared()) {
         game->FocusOnButton(button);
     }

@@ -104,7 +104,7 @@ protected:
     void Released();
     /// The back action: the behaviour's `OnBack`, then `onBack`.
     void Back();
-    /// Hands the console focus to a neighbour (none clears it).
+    /// Hands the console focus to a neighbour; without one the focus stays.
     static void FocusOn(ButtonScript* button);
 };
 

@@ -278,6 +278,19 @@ void SaveData::Flush() {
     }
 }
 
+void SaveData::WritePending() {
+    if (!saveThread.joinable()) {
+        return;
+    }
+    std::unique_lock held(thisLock);
+    if (!saving) {
+        return;
+    }
+    urgent = true;
+    wake.notify_one();
+    written.wait(held, [this] { return !saving; });
+}
+
 void SaveData::OnApplicationPause(bool paused) {
     if (!paused || !saveThread.joinable()) {
         return;

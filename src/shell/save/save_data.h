@@ -71,6 +71,10 @@ public:
     /// Hands over what has changed and waits until the writer has put it on disk or failed. Quitting
     /// runs it, so that nothing is lost to the writer's sleep; play never does.
     void Flush();
+    /// Writes the snapshot handed over, if any, without waiting out the writer's sleep, and returns
+    /// once it is on disk or has failed. For a runner that keeps the writer's time itself, with a
+    /// long `writerPeriod`, so that its runs repeat.
+    void WritePending();
 
     int StartPriority() const override { return -1000; }
     void Start() override;
