@@ -27,7 +27,9 @@ class DustLog final : public platform::Component, public DustFace {
     KEL_COMPONENT(DustLog)
 public:
     std::vector<int> wakeUps;
+    int sleeps = 0;
     void WokeUp(int angryCounter) override { wakeUps.push_back(angryCounter); }
+    void FellAsleep() override { ++sleeps; }
 };
 
 template <class Face>
@@ -83,6 +85,7 @@ TEST(FacesTest, PokedDustWakesShortMiddleThenLong) {
         board.RunFrames(120);
     }
     EXPECT_EQ(face.wakeUps, (std::vector<int>{1, 2, 3, 3}));
+    EXPECT_EQ(face.sleeps, 4) << "each wake-up ends with its sounds switched off";
     board.Move({0, 4}, East);
     board.RunUntilRest();
     dust.Poke();

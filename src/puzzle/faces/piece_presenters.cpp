@@ -374,6 +374,12 @@ void DustPresenter::ShowLayer(int layer) {
     }
 }
 
+void DustPresenter::FellAsleep() {
+    if (SymbolInstance* p = PlayerOf(Object())) {
+        p->DisableSoundEffects();
+    }
+}
+
 void DustPresenter::ShowFrame(float frame) {
     if (SymbolInstance* p = PlayerOf(Object()); p != nullptr && !p->playing) {
         p->SetFirstFrame(frame);
