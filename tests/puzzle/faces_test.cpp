@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "animation/library/records.h"
+#include "animation/player/symbol_instance.h"
 #include "board_drawing.h"
+#include "puzzle/faces/piece_presenters.h"
 #include "puzzle/pieces/dust.h"
 #include "puzzle/pieces/faces.h"
 #include "puzzle/pieces/soap.h"
@@ -27,7 +30,9 @@ class DustLog final : public platform::Component, public DustFace {
     KEL_COMPONENT(DustLog)
 public:
     std::vector<int> wakeUps;
+    int sleeps = 0;
     void WokeUp(int angryCounter) override { wakeUps.push_back(angryCounter); }
+    void FellAsleep() override { ++sleeps; }
 };
 
 template <class Face>
@@ -83,11 +88,36 @@ TEST(FacesTest, PokedDustWakesShortMiddleThenLong) {
         board.RunFrames(120);
     }
     EXPECT_EQ(face.wakeUps, (std::vector<int>{1, 2, 3, 3}));
+    EXPECT_EQ(face.sleeps, 4) << "each wake-up ends with its sounds switched off";
     board.Move({0, 4}, East);
     board.RunUntilRest();
     dust.Poke();
     board.RunFrames(120);
     EXPECT_EQ(face.wakeUps.size(), 4u) << "a cleaned dust piece is not poked";
+}
+
+TEST(FacesTest, APokeDrawsItsLinesOverTheSleepingBody) {
+    HeadlessBoard board(Draw("r . d").level);
+    auto symbol = std::make_shared<animation::InternalSymbol>();
+    for (const char* name : DustPresenter::kLayerNames) {
+        animation::InternalLayer layer;
+        layer.name = name;
+        symbol->layers.push_back(layer);
+    }
+    platform::SceneObject* dust = platform::SceneObject::Create("dust");
+    dust->Add<animation::Fla::SymbolInstance>().symbol = symbol;
+    DustPresenter& face = dust->Add<DustPresenter>();
+    auto shown = [&] {
+        std::string layers;
+        for (const auto& layer : symbol->layers) {
+            layers += layer.visible ? "1" : "0";
+        }
+        return layers;
+    };
+    face.ShowLayer(Dust::Pushing);
+    EXPECT_EQ(shown(), "1100000") << "the poke's lines need the body under them";
+    face.ShowLayer(Dust::Wakeup1);
+    EXPECT_EQ(shown(), "0010000");
 }
 
 }  // namespace

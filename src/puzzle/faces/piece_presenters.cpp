@@ -8,6 +8,7 @@
 #include "puzzle/board/board.h"
 #include "puzzle/pieces/brush.h"
 #include "puzzle/pieces/color_wall.h"
+#include "puzzle/pieces/dust.h"
 #include "puzzle/pieces/hole.h"
 #include "puzzle/pieces/one_way.h"
 #include "puzzle/pieces/star.h"
@@ -369,8 +370,16 @@ void DustPresenter::ShowLayer(int layer) {
     shownLayer_ = layer;
     if (SymbolInstance* p = PlayerOf(Object())) {
         for (int i = 0; i < static_cast<int>(std::size(kLayerNames)); ++i) {
-            p->SetLayerVisible(kLayerNames[i], i == layer);
+            // The poke draws only its lines over the sleeping body.
+            const bool underPoke = layer == Dust::Pushing && i == Dust::Sleeping;
+            p->SetLayerVisible(kLayerNames[i], i == layer || underPoke);
         }
+    }
+}
+
+void DustPresenter::FellAsleep() {
+    if (SymbolInstance* p = PlayerOf(Object())) {
+        p->DisableSoundEffects();
     }
 }
 

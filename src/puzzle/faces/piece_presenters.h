@@ -114,6 +114,7 @@ public:
     void ShowFrame(float frame) override;
     void Cleaning(bool bySoap) override;
     void WokeUp(int angryCounter) override;
+    void FellAsleep() override;
 
 private:
     int shownLayer_ = -1;

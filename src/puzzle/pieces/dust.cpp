@@ -101,6 +101,7 @@ void Dust::FixedUpdate() {
             const float limit = kLimits[angryCounter - 1];
             angryTimer = std::clamp(angryTimer + step * kPokeRate, 0.0f, limit);
             if (angryTimer == limit) {
+                face.FellAsleep();
                 ShowLayer(Sleeping);
                 angryTimer = 0.0f;
             }

@@ -88,6 +88,9 @@ public:
     virtual void ShowFrame(float /*frame*/) {}
     virtual void Cleaning(bool /*bySoap*/) {}
     virtual void WokeUp(int /*angryCounter*/) {}
+    /// A wake-up is over and the dust sleeps again: its wake-up sounds must not follow the
+    /// sleeping loop's frames.
+    virtual void FellAsleep() {}
 };
 
 class TPaperFace {
