@@ -135,13 +135,7 @@ TEST(PhoneOnline, ASharedLinkPlaysItsLevelAndAnUnknownOneChangesNothing) {
 
 /// Opens a level document as a shared link does, and waits until its board is in play.
 void OpenShared(Phone& phone, const std::string& level) {
-    phone.Host().http.responder = [level](const std::string& url, const platform::Http::Fields&) {
-        if (url.ends_with("/GetLevel")) {
-            return Reply{200, "<r><level base64=\"" + online::RequestManager::Base64Encode(level) +
-                                  "\" name=\"Every piece\"/></r>"};
-        }
-        return Reply{200, "null"};
-    };
+    phone.ServeSharedLevel(level, "Every piece");
     phone.Run(2);
     phone.Host().phone.startUrl = "kelvarin://level.kelvarin.example/?SHARED1234";
     phone.Run(4);
@@ -238,14 +232,7 @@ TEST(PhoneOnline, ASharedLevelThatOpensUnderTheFingerTakesMoves) {
     for (int lead = 0; lead < 4; ++lead) {
         Phone phone;
         ASSERT_EQ(phone.Error(), "");
-        phone.Host().http.responder = [&](const std::string& url, const platform::Http::Fields&) {
-            if (url.ends_with("/GetLevel")) {
-                return host::RecordingHttp::Reply{200, "<r><level base64=\"" +
-                                                           online::RequestManager::Base64Encode(level) +
-                                                           "\" name=\"Bath\"/></r>"};
-            }
-            return host::RecordingHttp::Reply{200, "null"};
-        };
+        phone.ServeSharedLevel(level, "Bath");
         phone.Run(2);
         phone.Game().GetProfile()->SetIntroPlayed();  // Play leads to the level select
         platform::SceneObject* play = phone.Find("button_play");

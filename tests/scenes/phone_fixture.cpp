@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "editor/store/editor_save.h"
+#include "host/headless/recording_services.h"
+#include "online/requests/request_manager.h"
 #include "puzzle/level/level_document.h"
 #include "puzzle/play/play_screen_link.h"
 #include "puzzle/play/playfield.h"
@@ -34,6 +36,17 @@ void Phone::SkipEditorTutorial() {
     profile->SetEditorListTutorialPlayed();
     profile->SetEditorTutorialPlayed();
     profile->SetEditorValidListTutorialPlayed();
+}
+
+void Phone::ServeSharedLevel(const std::string& level, const std::string& name) {
+    Host().http.responder = [level, name](const std::string& url, const platform::Http::Fields&) {
+        if (url.ends_with("/GetLevel")) {
+            return host::RecordingHttp::Reply{200, "<r><level base64=\"" +
+                                                       online::RequestManager::Base64Encode(level) +
+                                                       "\" name=\"" + name + "\"/></r>"};
+        }
+        return host::RecordingHttp::Reply{200, "null"};
+    };
 }
 
 }  // namespace scenes::test

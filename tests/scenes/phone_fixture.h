@@ -37,6 +37,9 @@ struct Phone : driver::GameDriver {
     std::string AddOwnLevel(const std::string& document);
     /// The editor's first-visit tutorial, as a player who has seen it.
     void SkipEditorTutorial();
+    /// The level server answers every shared link with this level document under the name, and
+    /// every other request with nothing.
+    void ServeSharedLevel(const std::string& level, const std::string& name);
 };
 
 }  // namespace scenes::test

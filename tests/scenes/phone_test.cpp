@@ -191,14 +191,7 @@ TEST(PhoneScene, TheMainMenuComesBackWithoutTheOptionsALinkLeftOpen) {
     ASSERT_EQ(phone.Error(), "");
     const std::string level =
         R"(<tiles><tile x="1" y="1" type="Soap" color="3"/><tile x="5" y="7" type="Target" color="3"/></tiles>)";
-    phone.Host().http.responder = [&](const std::string& url, const platform::Http::Fields&) {
-        if (url.ends_with("/GetLevel")) {
-            return host::RecordingHttp::Reply{200, "<r><level base64=\"" +
-                                                       online::RequestManager::Base64Encode(level) +
-                                                       "\" name=\"Bath\"/></r>"};
-        }
-        return host::RecordingHttp::Reply{200, "null"};
-    };
+    phone.ServeSharedLevel(level, "Bath");
     phone.Run(3);
     ASSERT_TRUE(phone.Tap("button_options"));
     phone.Run(1);
