@@ -611,7 +611,9 @@ void SoapPresenter::StartSpaceship() {
         p->Play(0, -1, false);
         p->EnableSoundEffectsOnLayers(
             std::vector<std::string>{"sfx", platform::Format("sfx {0}", ColorText(Rules().GetColor()))});
-        p->update = true;
+        // Drawn now: a pooled take-off still holds the last frame of its previous flight, in
+        // which the soap has left its dish.
+        p->UpdateFla(0);
     }
     for (Bubble& b : bubbles) {
         if (b.go) {
