@@ -94,10 +94,10 @@ svg("key_stick", (-26, -26, 52, 56),
 # the plate under a row of hints
 svg("hint_plate", (-40, -30, 80, 60), '<rect x="-36" y="-24" width="72" height="48" rx="24" fill="#1b1446" opacity=".5"/>', scale=2)
 # the plate of the play screen's column of hints, drawn at its size so that its corners stay round
-svg("hint_panel_play", (-124, -112, 248, 224),
-    '<rect x="-116" y="-104" width="232" height="208" rx="30" fill="#1b1446" opacity=".5"/>'
-    '<rect x="-116" y="-104" width="232" height="208" rx="30" fill="none" stroke="#fff" stroke-opacity=".22" stroke-width="3"/>'
-    '<path d="M-100-62v-10q0-16 16-16h30" fill="none" stroke="#fff" stroke-opacity=".35" stroke-width="5" stroke-linecap="round"/>', scale=2)
+svg("hint_panel_play", (-119, -112, 238, 224),
+    '<rect x="-111" y="-104" width="222" height="208" rx="30" fill="#1b1446" opacity=".5"/>'
+    '<rect x="-111" y="-104" width="222" height="208" rx="30" fill="none" stroke="#fff" stroke-opacity=".22" stroke-width="3"/>'
+    '<path d="M-95-62v-10q0-16 16-16h30" fill="none" stroke="#fff" stroke-opacity=".35" stroke-width="5" stroke-linecap="round"/>', scale=2)
 
 # page dots under the level select: a soap bubble, and the same bubble lit
 svg("page_dot_off", (-16, -16, 32, 32), '<circle r="12" fill="#fff" opacity=".35"/><circle r="12" fill="none" stroke="#fff" stroke-width="3"/>', scale=4)
