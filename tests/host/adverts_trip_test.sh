@@ -51,7 +51,7 @@ click 360 -600 3
 # Each panel of the intro waits for its button; the level starts after the last.
 for _ in $(seq 10); do
   grep -q "analytics: LevelStart" "$work/out" && break
-  click 566 -250 2.5
+  click 566 -184 2.5
 done
 started
 click $kMiddle 2

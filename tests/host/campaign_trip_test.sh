@@ -74,7 +74,7 @@ else
   click 360 -600 1  # Play, and the intro opens
   for _ in $(seq 8); do
     grep -q 'LevelStart level_index=1$' "$work/out" && break
-    click 566 -250 1  # each panel's continue button
+    click 566 -184 1  # each panel's continue button
   done
 fi
 wait_log 'LevelStart level_index=1$' 1

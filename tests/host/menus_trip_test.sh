@@ -44,7 +44,7 @@ shot menu
 click 360 -600 3          # Play: the intro first, each panel with its button
 for _ in $(seq 10); do
   grep -q "analytics: LevelStart" "$work/out" && break
-  click 566 -250 2.5
+  click 566 -184 2.5
 done
 wait_log "analytics: LevelStart" 1
 sleep 4

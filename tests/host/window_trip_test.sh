@@ -11,7 +11,7 @@ start_game "$work/data"
 click 360 -600 3          # Play, and the intro opens
 shot intro
 for _ in 1 2 3 4; do
-  click 566 -250 2.5      # each panel's continue button
+  click 566 -184 2.5      # each panel's continue button
 done
 sleep 3
 shot tip

@@ -166,6 +166,40 @@ TEST(EditorPieces, ABrushTurnedByATapShowsItsColumnPictureAndItsGhost) {
     }
 }
 
+/// Whether anything under the object is on screen.
+bool Showing(const platform::SceneObject* object) {
+    if (object == nullptr) {
+        return false;
+    }
+    for (const platform::SceneObject* child : object->Children()) {
+        if (child->ActiveInHierarchy()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The badge of a level that carries its solution and the found secret's display hang under the
+// board's own player, whose redraws turn on what it holds. The editor board never shows the
+// badge (it would stand between the name and the play button), and the test play of a level that
+// is not proven yet shows neither, however often the screens redraw.
+TEST(EditorBadge, NeitherTheEditorNorTheTestPlayOfAnUnprovenLevelShowsTheSolutionBadge) {
+    Phone phone;
+    ASSERT_TRUE(OpenNewLevel(phone));
+    puzzle::Playfield* board = phone.Game().editor->Get<puzzle::PlayScreenLink>()->playfield.Get();
+    ASSERT_TRUE(DragIn(phone, "editor_item_soap", {1, 4}));
+    phone.Run(1);
+    EXPECT_FALSE(Showing(board->Object().Find("hint indicator"))) << "the editor shows the badge";
+
+    ASSERT_TRUE(phone.Tap("button_test_play"));
+    phone.Run(3);
+    ASSERT_TRUE(phone.Shows(phone.Game().playfield));
+    puzzle::Playfield* play = phone.Game().playfield->Get<puzzle::PlayScreenLink>()->playfield.Get();
+    ASSERT_NE(play->hint.Get(), nullptr);
+    EXPECT_FALSE(play->hint->Object().ActiveInHierarchy()) << "a level without a solution shows the badge";
+    EXPECT_FALSE(play->secretDisplay->Object().ActiveInHierarchy()) << "a secret nobody found shows";
+}
+
 // The own-levels list of the real screen, its rows drawn from their art, opens 200 levels
 // without a stall (the scrolling to both ends is the list's own test).
 TEST(EditorList, TwoHundredOwnLevelsOpenWithoutAStall) {

@@ -731,6 +731,10 @@ def bathroom_file():
     # clear of the level's name at the top left and of the hints at the bottom right, which leave
     # no room for the third.
     CONSOLE = [(100, -450, 1.5), (110, -150, 1.6), None, (1190, -420, 1.4), (64, -310, 1.2), (1220, -260, 1.0)]
+    # The editor's bathroom shows on the console only round the editor's tool column and its
+    # shelf, so its first pencil lies on the floor below the column, turned flat, not half under
+    # it: (x, y, scale, rotation) by the prop's place in the list.
+    CONSOLE_OWN = {"workshop": {1: (120, -62, 1.3, -10)}}
     FAR_CONSOLE = [("prop_foam", 40, -700, 1.1, 0), ("prop_foam", 1250, -20, 1.1, 0), ("prop_bubbles", 180, -30, 0.9, 0)]
     cwater, cfloor, cprops, cfront = Layer("water"), Layer("floor"), Layer("props"), Layer("foam")
     for b, n in enumerate(names):
@@ -741,7 +745,9 @@ def bathroom_file():
                          bm("prop_foam", 50, 4, 1, 0), bm("prop_foam", 676, -4, 1, 0)])
         cwater.add(b, 1, [bm(f"water_console_{n}")])
         cfloor.add(b, 1, [bm(f"floor_console_{n}")])
-        cprops.add(b, 1, [bm(p[0], at[0], at[1], scale=round(p[3] * at[2], 2), rot=p[4]) for p, at in zip(P[n], CONSOLE) if at]
+        places = [CONSOLE_OWN.get(n, {}).get(k, at) for k, at in enumerate(CONSOLE)]
+        cprops.add(b, 1, [bm(p[0], at[0], at[1], scale=round(p[3] * at[2], 2), rot=at[3] if len(at) > 3 else p[4])
+                          for p, at in zip(P[n], places) if at]
                    + [bm(p, x, y, scale=s, rot=r) for p, x, y, s, r in FAR_CONSOLE])
         cfront.add(b, 1, [bm("prop_foam", 1240, -712, 0.9, 0), bm("prop_foam", 30, 0, 0.9, 0)])
     syms = [("bathroom_C", "The water, the board's floor and the props, one bathroom a frame (5: the editor).",

@@ -94,10 +94,10 @@ svg("key_stick", (-26, -26, 52, 56),
 # the plate under a row of hints
 svg("hint_plate", (-40, -30, 80, 60), '<rect x="-36" y="-24" width="72" height="48" rx="24" fill="#1b1446" opacity=".5"/>', scale=2)
 # the plate of the play screen's column of hints, drawn at its size so that its corners stay round
-svg("hint_panel_play", (-124, -112, 248, 224),
-    '<rect x="-116" y="-104" width="232" height="208" rx="30" fill="#1b1446" opacity=".5"/>'
-    '<rect x="-116" y="-104" width="232" height="208" rx="30" fill="none" stroke="#fff" stroke-opacity=".22" stroke-width="3"/>'
-    '<path d="M-100-62v-10q0-16 16-16h30" fill="none" stroke="#fff" stroke-opacity=".35" stroke-width="5" stroke-linecap="round"/>', scale=2)
+svg("hint_panel_play", (-119, -112, 238, 224),
+    '<rect x="-111" y="-104" width="222" height="208" rx="30" fill="#1b1446" opacity=".5"/>'
+    '<rect x="-111" y="-104" width="222" height="208" rx="30" fill="none" stroke="#fff" stroke-opacity=".22" stroke-width="3"/>'
+    '<path d="M-95-62v-10q0-16 16-16h30" fill="none" stroke="#fff" stroke-opacity=".35" stroke-width="5" stroke-linecap="round"/>', scale=2)
 
 # page dots under the level select: a soap bubble, and the same bubble lit
 svg("page_dot_off", (-16, -16, 32, 32), '<circle r="12" fill="#fff" opacity=".35"/><circle r="12" fill="none" stroke="#fff" stroke-width="3"/>', scale=4)
@@ -174,8 +174,18 @@ svg("console_focus_ring", (-70, -70, 140, 140),
     '<circle r="58" fill="none" stroke="#ffb020" stroke-width="7"/>'
     '<circle r="58" fill="none" stroke="#fff" stroke-width="2.5" stroke-dasharray="16 12"/>'
     '<path d="M-46-30a54 54 0 0 1 26-22" fill="none" stroke="#fff" stroke-width="6" stroke-linecap="round"/>', scale=2)
-# the same golden outline around a pill (the console's own pill buttons hold it on frame 1)
-svg("console_pill_focus", (-146, -70, 292, 140),
-    '<rect x="-134" y="-58" width="268" height="116" rx="58" fill="none" stroke="#ffb020" stroke-width="14" opacity=".35" filter="url(#soft)"/>'
-    '<rect x="-134" y="-58" width="268" height="116" rx="58" fill="none" stroke="#ffb020" stroke-width="7"/>'
-    '<rect x="-134" y="-58" width="268" height="116" rx="58" fill="none" stroke="#fff" stroke-width="2.5" stroke-dasharray="16 12"/>', scale=2)
+
+
+def pill_focus(name, pill_width):
+    """The same golden outline around a pill of that width (the console's own pill buttons hold it
+    on frame 1): 8 units clear of the pill all round."""
+    w = pill_width + 16
+    rect = f'<rect x="{-w // 2}" y="-58" width="{w}" height="116" rx="58" fill="none" '
+    svg(name, (-w // 2 - 12, -70, w + 24, 140),
+        rect + 'stroke="#ffb020" stroke-width="14" opacity=".35" filter="url(#soft)"/>'
+        + rect + 'stroke="#ffb020" stroke-width="7"/>'
+        + rect + 'stroke="#fff" stroke-width="2.5" stroke-dasharray="16 12"/>', scale=2)
+
+
+pill_focus("console_pill_focus", 252)
+pill_focus("console_pill_focus_long", 332)

@@ -125,6 +125,16 @@ void SymbolInstance::SetFirstFrame(float frame) {
     }
 }
 
+void SymbolInstance::SetShown(bool shown) {
+    if (shown) {
+        SetEnabled(true);
+        Object().SetActive(true);
+    } else {
+        Object().SetActive(false);
+        SetEnabled(false);
+    }
+}
+
 void SymbolInstance::SetInstanceColor(platform::Color color) {
     instanceColor = color;
     update = true;

@@ -92,6 +92,9 @@ public:
 
     float FirstFrame() const { return firstFrame; }
     void SetFirstFrame(float frame);
+    /// Shows or hides the player's object. A hidden player is also switched off, so that an
+    /// expanded parent's redraw, which turns on the objects of its spans, leaves it hidden.
+    void SetShown(bool shown);
     platform::Color InstanceColor() const { return instanceColor; }
     void SetInstanceColor(platform::Color color);
     /// The `Layer` of the parent object in an expanded tree, or none.

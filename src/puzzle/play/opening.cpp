@@ -135,11 +135,11 @@ void Opening::Step(float dt) {
             SymbolInstance* banner = board.levelName.Get();
             if (!IsCampaign()) {
                 if (banner != nullptr) {
-                    banner->Object().SetActive(false);
+                    banner->SetShown(false);
                 }
                 shell_links::ShowTopBanner();
             } else if (banner != nullptr && !banner->Object().ActiveSelf()) {
-                banner->Object().SetActive(true);
+                banner->SetShown(true);
                 banner->Play(0, -1, false);
                 const shell::LoadedLevelData& loaded = *shell_links::Loaded();
                 const std::string text =
@@ -184,7 +184,7 @@ void Opening::Step(float dt) {
     if (startAnimTimer == 0.0f) {
         if (SymbolInstance* banner = board.levelName.Get();
             banner != nullptr && banner->Object().ActiveSelf() && banner->animFinished) {
-            banner->Object().SetActive(false);
+            banner->SetShown(false);
             shell_links::ShowTopBanner();
         }
     }

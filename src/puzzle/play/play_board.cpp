@@ -152,14 +152,15 @@ bool BuildFromLibrary(animation::FLALoader& loader, Playfield& board, PlayBoard&
             made.helpArrow = &o.Add<HelpArrow>();
             board.helpArrow = made.helpArrow;
             o.SetActive(false);
-        } else if (name == "levelName") {
-            board.levelName = o.Get<SymbolInstance>();
-            o.SetActive(false);
-        } else if (name == "secretDisplay") {
-            board.secretDisplay = o.Get<SymbolInstance>();
-            o.SetActive(false);
-        } else if (name == "hint") {
-            board.hint = o.Get<SymbolInstance>();
+        } else if (name == "levelName" || name == "secretDisplay" || name == "hint") {
+            // Shown by the board when a level asks for them.
+            auto& field = name == "levelName"       ? board.levelName
+                          : name == "secretDisplay" ? board.secretDisplay
+                                                    : board.hint;
+            field = o.Get<SymbolInstance>();
+            if (field) {
+                field->SetShown(false);
+            }
         } else if (name == "colorBathroom" || name == "colorFront") {
             board.colorLayers.emplace_back(o.Get<SymbolInstance>());
         }

@@ -262,7 +262,7 @@ glm::vec3 Playfield::GetSecretPosition() const {
 
 void Playfield::SecretStored() {
     if (secretDisplay) {
-        secretDisplay->Object().SetActive(true);
+        secretDisplay->SetShown(true);
         secretDisplay->Play(0, -1, false);
         secretDisplay->update = true;
         secretAnimTime = platform::Time().time;
@@ -344,7 +344,7 @@ void Playfield::LoadLevel(const std::string& name, const LevelDocument* doc, con
     }
     allSoapFinished = false;
     if (levelName) {
-        levelName->Object().SetActive(false);
+        levelName->SetShown(false);
     }
     if (tutorialPopup) {
         tutorialPopup->Hide();
@@ -461,10 +461,10 @@ void Playfield::LoadLevel(const std::string& name, const LevelDocument* doc, con
 
     if (hint) {
         hint->SetFirstFrame(static_cast<float>(soaps.size()) - 1.0f);
-        hint->Object().SetActive(loadedValidationData && loadedValidationData->HasStep());
+        hint->SetShown(loadedValidationData && loadedValidationData->HasStep());
     }
     if (secretDisplay) {
-        secretDisplay->Object().SetActive(false);
+        secretDisplay->SetShown(false);
         if (!secretInitialized && camera) {
             if (auto* cam = camera->Get<platform::Camera>()) {
                 glm::vec3 p = secretDisplay->Object().Position();

@@ -276,6 +276,9 @@ void BuildEditor(PhoneParts& parts) {
     link.playfield = field;
     tool.playfield = field;
     field->editor = &tool;
+    // The badge of a level that carries its solution would stand between the name and the play
+    // button, and tells a builder nothing: the editor board has none (the board left it hidden).
+    field->hint = nullptr;
     field->editorLevelName =
         kit.PartComponent<animation::Fla::TextInstance>(&namePlayer.Object(), "editorLevelName");
     toolbar.parentInput = board.input;
