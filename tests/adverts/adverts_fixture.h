@@ -40,11 +40,11 @@ public:
             return false;
         }
         p->BuyHelpWithSecrets(loaded.selectedChapter, loaded.selectedLevel);
-        calls.push_back("BuyHelpWithSecrets");
+        calls.emplace_back("BuyHelpWithSecrets");
         return true;
     }
     bool BuyHelpWithAd() override {
-        calls.push_back("BuyHelpWithAd");
+        calls.emplace_back("BuyHelpWithAd");
         return true;
     }
     bool ShowCampaignLevel(int chapter, int level) override {
