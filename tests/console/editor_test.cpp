@@ -58,7 +58,7 @@ protected:
         Run(1);
     }
 
-    void Run(float seconds) { host.Step(static_cast<int>(seconds * 60 + 0.5f), 1.0f / 60); }
+    void Run(float seconds) { host.StepFor(seconds); }
     void Press(Key key, float after = 0.1f) {
         host.input.Key(host.NextFrame(), key);
         Run(after);

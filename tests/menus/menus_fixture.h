@@ -142,7 +142,7 @@ struct MenusScene {
     }
 
     /// Seconds of frames at 60 a second.
-    void RunFor(float seconds) { host.Step(static_cast<int>(seconds * 60 + 0.5f), 1.0f / 60); }
+    void RunFor(float seconds) { host.StepFor(seconds); }
 
     host::HeadlessHost host;
     shell::SaveData* store = nullptr;

@@ -46,7 +46,7 @@ struct Console {
         options.launch.screenHeight = 720;
         return options;
     }
-    void Run(float seconds) { host.Step(static_cast<int>(seconds * 60 + 0.5f), 1.0f / 60); }
+    void Run(float seconds) { host.StepFor(seconds); }
     void Press(Key key, float after = 0.3f) {
         host.input.Key(host.NextFrame(), key);
         Run(after);

@@ -57,7 +57,7 @@ struct PhoneWithAdverts {
         popups = dynamic_cast<menus::LevelSelectPopup*>(game->levelSelectPopup.Get());
     }
 
-    void Run(float seconds) { host.Step(static_cast<int>(seconds * 60 + 0.5f), 1.0f / 60); }
+    void Run(float seconds) { host.StepFor(seconds); }
     /// Taps the middle of a part of a view, as the player's finger would.
     void Tap(platform::Component* view, const std::string& part) {
         platform::SceneObject* button = menus::FindNamed(&view->Object(), part);
