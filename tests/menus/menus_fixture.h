@@ -155,8 +155,7 @@ struct MenusScene {
 
 /// A symbol of `frames` frames with one plain layer, labelled spans as given (label, start,
 /// length), covering the rest with unlabelled frames.
-std::shared_ptr<animation::InternalSymbol> Labelled(const std::string& name,
-                                                    std::vector<std::tuple<std::string, int, int>> spans,
-                                                    int frames);
+std::shared_ptr<animation::InternalSymbol> Labelled(
+    const std::string& name, const std::vector<std::tuple<std::string, int, int>>& spans, int frames);
 
 }  // namespace menus::test

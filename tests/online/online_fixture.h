@@ -162,7 +162,7 @@ struct OnlineScene {
     }
     /// Registered players send their requests at once.
     void Register(const std::string& id = "u-secret-1") { profile->SetCloudPlayerID(id); }
-    void Answer(Answers answers) {
+    void Answer(const Answers& answers) {
         host.http.responder = [answers](const std::string& url, const platform::Http::Fields&) {
             const std::string name = url.substr(url.rfind('/') + 1);
             auto it = answers.find(name);
