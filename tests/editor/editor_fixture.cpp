@@ -173,6 +173,7 @@ std::vector<std::string> EditorScene::NamesAfterRestart(const std::vector<std::s
     game->saveData = &readStore;
     game->editorSave = &readLevels;
     std::vector<std::string> names;
+    names.reserve(files.size());
     for (const std::string& file : files) {
         names.push_back(readLevels.GetLevelName(file));
     }

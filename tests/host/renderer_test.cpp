@@ -242,6 +242,7 @@ TEST_F(Picture, TexturesLongUnseenGoWhenTheDeviceIsFullAndComeBackWhenDrawn) {
     GlRenderer& renderer = *host.Renderer();
     std::vector<int> loads(4, 0);
     std::vector<std::shared_ptr<platform::Texture>> textures;
+    textures.reserve(loads.size());
     for (int i = 0; i < 4; ++i) {
         textures.push_back(std::make_shared<platform::Texture>(
             "page" + std::to_string(i), kSide, kSide,
