@@ -33,6 +33,9 @@ using Types = editor::Editor::ObjectTypes;
 // The console scene from the built content on the headless host, driven by the keyboard
 // emulation of the controller, on the own-levels tab and the editor.
 class ConsoleEditorTest : public ::testing::Test {
+public:
+    ~ConsoleEditorTest() override { puzzle::Position::SetTurned(false); }
+
 protected:
     ConsoleEditorTest() : host(Options()) {
         host.device.systemLanguage = "English";
@@ -45,7 +48,6 @@ protected:
         host.GetScene().Wire();
         game = host.GetScene().FindObject("Kelvarin")->Get<SwitchKelvarin>();
     }
-    ~ConsoleEditorTest() override { puzzle::Position::SetTurned(false); }
     static host::HeadlessOptions Options() {
         host::HeadlessOptions options;
         options.launch.console = true;
