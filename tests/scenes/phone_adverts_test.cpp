@@ -12,30 +12,16 @@
 #include "menus/common/find.h"
 #include "menus/finish/game_finish_screen.h"
 #include "menus/level_select/level_select_popup.h"
+#include "phone_fixture.h"
 #include "platform/render/camera.h"
 #include "puzzle/play/play_screen_link.h"
 #include "scenes/phone/phone_scene.h"
-#include "shell/game/editor_tutorial.h"
 #include "shell/profile/player_profile.h"
 
 namespace {
 
 using host::AdFill;
 using Status = shell::PlayerProfile::LevelStatus;
-
-/// The editor's tutorial, which the input dispatch asks before every tap; this one never holds
-/// a button back (the editor's own is not part of these tests).
-class OpenGate final : public shell::EditorTutorial {
-    KEL_COMPONENT(OpenGate)
-public:
-    void Awake() override { Publish(this); }
-    bool IsButtonDisabled(const shell::ButtonScript*) const override { return false; }
-    void EditorOpened() override {}
-    void ValidLevelOpened() override {}
-    void LevelListLoaded() override {}
-    void LevelListLoadedWithSavedMap() override {}
-    void NewLevelCreated() override {}
-};
 
 /// The phone scene with adverts on every network, played by taps on the shops' buttons as a new
 /// player would.
@@ -45,7 +31,7 @@ struct PhoneWithAdverts {
         host.engineAdverts.fill = AdFill::Ready;
         host.bannerNetwork.fill = AdFill::Ready;
         error = scenes::BuildPhone(host.GetScene(), host.Launch());
-        platform::SceneObject::Create("gate")->Add<OpenGate>();
+        platform::SceneObject::Create("gate")->Add<scenes::test::OpenTutorialGate>();
         host.GetScene().Wire();
         game = host.GetScene().FindObject("Kelvarin")->Get<app::Kelvarin>();
         Run(1);
