@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
+#include "../support/pictures.h"
 #include "adverts/ad_object.h"
 #include "adverts/help_shop.h"
 #include "adverts/secrets_shop.h"
@@ -58,11 +58,7 @@ struct PhoneWithAdverts {
         Run(4);
     }
     int Secrets() { return profile->GetNumberOfStars(); }
-    void Save(const std::string& name) {
-        if (const char* folder = std::getenv("KEL_PICTURES")) {
-            EXPECT_TRUE(host.SavePng(std::string(folder) + "/" + name + ".png")) << host.RendererError();
-        }
-    }
+    void Save(const std::string& name) { host::test::SavePicture(host, name); }
     adverts::IngameHelpShop* HelpShop() const {
         return dynamic_cast<adverts::IngameHelpShop*>(finish->ingameHelpShop.Get());
     }
