@@ -40,11 +40,11 @@ public:
             return false;
         }
         p->BuyHelpWithSecrets(loaded.selectedChapter, loaded.selectedLevel);
-        calls.push_back("BuyHelpWithSecrets");
+        calls.emplace_back("BuyHelpWithSecrets");
         return true;
     }
     bool BuyHelpWithAd() override {
-        calls.push_back("BuyHelpWithAd");
+        calls.emplace_back("BuyHelpWithAd");
         return true;
     }
     bool ShowCampaignLevel(int chapter, int level) override {
@@ -88,7 +88,7 @@ struct AdsScene {
     }
 
     /// Seconds of frames at 60 a second.
-    void RunFor(float seconds) { host.Step(static_cast<int>(seconds * 60 + 0.5f), 1.0f / 60); }
+    void RunFor(float seconds) { host.StepFor(seconds); }
 
     host::HeadlessHost host;
     shell::SaveData* store = nullptr;

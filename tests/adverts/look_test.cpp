@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 
+#include "../support/pictures.h"
 #include "adverts/help_shop.h"
 #include "adverts/secrets_shop.h"
 #include "adverts_fixture.h"
@@ -48,11 +48,7 @@ protected:
         p.CheckOpenClose();
         return p;
     }
-    void Save(const std::string& name) {
-        if (const char* folder = std::getenv("KEL_PICTURES")) {
-            EXPECT_TRUE(host.SavePng(std::string(folder) + "/" + name + ".png")) << host.RendererError();
-        }
-    }
+    void Save(const std::string& name) { host::test::SavePicture(host, name); }
     /// Expands a nested card, as the scene does, so that its buttons and texts are objects.
     void OpenNested(platform::SceneObject* root, const std::string& name) {
         auto* card = Named(root, name);

@@ -98,7 +98,7 @@ inline std::shared_ptr<platform::Sprite> Square(const std::string& name, float h
     return s;
 }
 
-inline TexturePacker::Atlas MakeAtlas(const std::string& name, std::vector<std::string> sprites) {
+inline TexturePacker::Atlas MakeAtlas(const std::string& name, const std::vector<std::string>& sprites) {
     TexturePacker::Atlas a;
     a.material = std::make_shared<platform::Material>(name, platform::Shader::Sprite, nullptr);
     for (const auto& s : sprites) {

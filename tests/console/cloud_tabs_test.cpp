@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "../puzzle/play_fixture.h"
 #include "../scenes/console_fixture.h"
 #include "console/lists/switch_cloud_download_script.h"
 #include "console/lists/switch_cloud_finish_screen.h"
@@ -21,16 +20,9 @@ using Reply = host::RecordingHttp::Reply;
 using scenes::test::Console;
 using scenes::test::Key;
 
-/// A campaign level with its stored solution, as the server holds it.
-std::string LevelText(const std::string& name) {
-    std::ifstream in(std::string(KEL_LEVELS_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::string Level(const std::string& id, const std::string& base64 = "") {
-    static const std::string kPayload = online::RequestManager::Base64Encode(LevelText("1/03.xml"));
+    static const std::string kPayload =
+        online::RequestManager::Base64Encode(puzzle::test::CampaignLevelText("1/03.xml"));
     return "<level levelName=\"Level " + id + "\" creatorName=\"Ann\" id=\"" + id +
            "\" NumberOfPlays=\"12\" NumberOfLikes=\"3\" base64=\"" + (base64.empty() ? kPayload : base64) +
            "\"/>";
@@ -251,7 +243,7 @@ TEST(ConsoleCloudTabs, AnAnsweredTilePlaysItsLevelAndTheFinishScreenLikesOrLeave
         ASSERT_TRUE(online.Shows(online.game->playfield));
         EXPECT_EQ(online.game->GetLoadedLevelData().LevelID(), "T1");
         EXPECT_EQ(online::CloudMyLevels::sharedInstance()->DownloadedList().Children().size(), 1u);
-        const auto parsed = puzzle::LevelDocument::Parse(LevelText("1/03.xml"), true);
+        const auto parsed = puzzle::LevelDocument::Parse(puzzle::test::CampaignLevelText("1/03.xml"), true);
         ASSERT_TRUE(parsed && parsed.document->solution);
         online.PlaySolution(*parsed.document->solution);
         online.Run(8);

@@ -68,7 +68,7 @@ protected:
         return b;
     }
     /// Presses the keys together (held from this frame to the next) and returns what they gave.
-    Log Press(std::vector<Key> held, std::vector<Key> pressed) {
+    Log Press(const std::vector<Key>& held, const std::vector<Key>& pressed) {
         app.log.clear();
         const int64_t at = app.Next();
         for (Key k : held) {

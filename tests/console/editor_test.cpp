@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
-#include "console/controller/switch_kelvarin.h"
+#include "../scenes/console_fixture.h"
 #include "console/editor/editor_control.h"
 #include "console/editor/editor_popups.h"
 #include "console/editor/switch_editor.h"
@@ -11,16 +10,12 @@
 #include "editor/store/editor_save.h"
 #include "editor/surface/editor.h"
 #include "editor/testplay/editor_finish_screen.h"
-#include "host/headless/headless_host.h"
-#include "online/requests/request_manager.h"
-#include "puzzle/board/position.h"
 #include "puzzle/level/level_document.h"
 #include "puzzle/pieces/brush.h"
 #include "puzzle/pieces/one_way.h"
 #include "puzzle/pieces/soap.h"
 #include "puzzle/pieces/teleport.h"
 #include "puzzle/play/playfield.h"
-#include "scenes/console/console_scene.h"
 #include "shell/save/save_data.h"
 
 namespace console {
@@ -32,37 +27,15 @@ using Types = editor::Editor::ObjectTypes;
 
 // The console scene from the built content on the headless host, driven by the keyboard
 // emulation of the controller, on the own-levels tab and the editor.
-class ConsoleEditorTest : public ::testing::Test {
+class ConsoleEditorTest : public ::testing::Test, public scenes::test::Console {
 protected:
-    ConsoleEditorTest() : host(Options()) {
-        host.device.systemLanguage = "English";
-        error = scenes::BuildConsole(host.GetScene(), host.Launch());
-        // The level server's client, for the uploads, unless the scene brings its own.
-        if (auto* controller = host.GetScene().FindObject("Kelvarin");
-            controller != nullptr && controller->Get<online::RequestManager>() == nullptr) {
-            controller->Add<online::RequestManager>();
-        }
-        host.GetScene().Wire();
-        game = host.GetScene().FindObject("Kelvarin")->Get<SwitchKelvarin>();
-    }
-    ~ConsoleEditorTest() override { puzzle::Position::SetTurned(false); }
-    static host::HeadlessOptions Options() {
-        host::HeadlessOptions options;
-        options.launch.console = true;
-        options.launch.screenWidth = 1280;
-        options.launch.screenHeight = 720;
-        return options;
-    }
     void SetUp() override {
         ASSERT_EQ(error, "");
         Run(1);
     }
 
-    void Run(float seconds) { host.Step(static_cast<int>(seconds * 60 + 0.5f), 1.0f / 60); }
-    void Press(Key key, float after = 0.1f) {
-        host.input.Key(host.NextFrame(), key);
-        Run(after);
-    }
+    using Console::Run;  // not the test's own Run
+    void Press(Key key, float after = 0.1f) { Console::Press(key, after); }
     /// The right stick of the emulation: an arrow with the right Alt held.
     void Stick(Key arrow) {
         const int64_t at = host.NextFrame();
@@ -70,15 +43,6 @@ protected:
         host.input.Key(at + 1, arrow);
         host.input.KeyUpAt(at + 3, Key::RightAlt);
         Run(0.1f);
-    }
-    /// With KEL_PICTURES naming a folder, a picture of the screen there.
-    void Save(const std::string& name) {
-        if (const char* folder = std::getenv("KEL_PICTURES")) {
-            EXPECT_TRUE(host.SavePng(std::string(folder) + "/" + name + ".png")) << host.RendererError();
-        }
-    }
-    bool Shows(const platform::Handle<platform::SceneObject>& root) const {
-        return root && root->ActiveSelf();
     }
     shell::ButtonScript* Focus() const { return game->buttonInFocus.Get(); }
 
@@ -141,10 +105,6 @@ protected:
                    ? dynamic_cast<SwitchValidEditorFinishScreen*>(results->validLevelEndScreen.Get())
                    : nullptr;
     }
-
-    host::HeadlessHost host;
-    std::string error;
-    SwitchKelvarin* game = nullptr;
 };
 
 TEST_F(ConsoleEditorTest, AHeldPieceJumpsOverPiecesToTheFirstFreeCellAndStopsAtTheEdge) {

@@ -13,11 +13,11 @@ class Listener final : public shell::ButtonScript {
     KEL_COMPONENT(Listener)
 public:
     std::vector<std::string> heard;
-    void OnKeyA() override { heard.push_back("A"); }
-    void OnKeyMinus() override { heard.push_back("Minus"); }
-    void OnCursorDown() override { heard.push_back("CursorDown"); }
-    void OnTriggerRight() override { heard.push_back("TriggerRight"); }
-    void OnLeftJoysticLeft() override { heard.push_back("LeftLeft"); }
+    void OnKeyA() override { heard.emplace_back("A"); }
+    void OnKeyMinus() override { heard.emplace_back("Minus"); }
+    void OnCursorDown() override { heard.emplace_back("CursorDown"); }
+    void OnTriggerRight() override { heard.emplace_back("TriggerRight"); }
+    void OnLeftJoysticLeft() override { heard.emplace_back("LeftLeft"); }
     void OnRightJoystick(float x, float y) override {
         if (x != 0 || y != 0) {
             heard.push_back("right stick " + std::to_string(int(x * 10)) + "," +

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "console_board.h"
@@ -16,16 +14,8 @@ namespace {
 using puzzle::Direction;
 using puzzle::LevelDocument;
 using puzzle::Position;
+using puzzle::test::CampaignLevel;
 using MapType = shell::LoadedLevelData::MapType;
-
-LevelDocument CampaignLevel(const std::string& name) {
-    std::ifstream in(std::string(KEL_LEVELS_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto parsed = LevelDocument::Parse(text.str(), true);
-    EXPECT_TRUE(parsed) << name << ": " << parsed.error;
-    return parsed ? *parsed.document : LevelDocument{};
-}
 
 /// One edition's board, moved as its player moves it: a finger's swipe on the phone, the soap
 /// selector and a direction key on the console. Directions here are what the player sees on the

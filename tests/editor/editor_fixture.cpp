@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "animation/player/symbol_instance.h"
 #include "shell/game/editor_tutorial.h"
@@ -154,7 +155,7 @@ void EditorScene::TapCell(const Position& cell) {
 
 void EditorScene::Hold(const Position& cell, float seconds) {
     editor->Tap(World(cell));
-    const int frames = static_cast<int>(seconds * 60.0f + 0.5f);
+    const int frames = static_cast<int>(std::lround(seconds * 60.0f));
     for (int i = 0; i < frames; ++i) {
         Run(1);
         editor->Touch(World(cell));
@@ -172,6 +173,7 @@ std::vector<std::string> EditorScene::NamesAfterRestart(const std::vector<std::s
     game->saveData = &readStore;
     game->editorSave = &readLevels;
     std::vector<std::string> names;
+    names.reserve(files.size());
     for (const std::string& file : files) {
         names.push_back(readLevels.GetLevelName(file));
     }

@@ -38,12 +38,12 @@ public:
     shell::PlayerProfile* GetProfile() override { return profile.Get(); }
     shell::OwnLevels* GetEditorSave() override { return editorSave.Get(); }
     bool IsSwitchVersion() const override { return console; }
-    void ShowEditor(const std::string&, bool) override { calls.push_back("ShowEditor"); }
-    void ShowEditorLevels() override { calls.push_back("ShowEditorLevels"); }
-    void GoBackToEditor() override { calls.push_back("GoBackToEditor"); }
+    void ShowEditor(const std::string&, bool) override { calls.emplace_back("ShowEditor"); }
+    void ShowEditorLevels() override { calls.emplace_back("ShowEditorLevels"); }
+    void GoBackToEditor() override { calls.emplace_back("GoBackToEditor"); }
     void LoadLevelToEdit(const std::string& file) override { calls.push_back("LoadLevelToEdit " + file); }
-    void CreateNewLevel() override { calls.push_back("CreateNewLevel"); }
-    void ShowPlayfieldFromEditor() override { calls.push_back("ShowPlayfieldFromEditor"); }
+    void CreateNewLevel() override { calls.emplace_back("CreateNewLevel"); }
+    void ShowPlayfieldFromEditor() override { calls.emplace_back("ShowPlayfieldFromEditor"); }
     bool Called(const std::string& call) const;
 };
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
+#include "../support/pictures.h"
 #include "animation/library/fla_loader.h"
 #include "animation/stage/layer_sorter.h"
 #include "animation/stage/stage.h"
@@ -66,11 +66,7 @@ protected:
         p.CheckOpenClose();
         return p;
     }
-    void Save(const std::string& name) {
-        if (const char* folder = std::getenv("KEL_PICTURES")) {
-            EXPECT_TRUE(host.SavePng(std::string(folder) + "/" + name + ".png")) << host.RendererError();
-        }
-    }
+    void Save(const std::string& name) { host::test::SavePicture(host, name); }
 
     host::HeadlessHost host;
     shell::SaveData* store = nullptr;

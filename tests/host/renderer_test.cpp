@@ -69,12 +69,12 @@ const uint8_t* Pixel(const platform::Image& image, int x, int yFromTop) {
     return image.rgba.data() + (size_t(yFromTop) * image.width + x) * 4;
 }
 
-#define EXPECT_PIXEL(image, x, y, r, g, b)                 \
-    do {                                                   \
-        const uint8_t* p = Pixel(image, x, y);             \
-        EXPECT_NEAR(p[0], r, 2) << "at " << x << "," << y; \
-        EXPECT_NEAR(p[1], g, 2) << "at " << x << "," << y; \
-        EXPECT_NEAR(p[2], b, 2) << "at " << x << "," << y; \
+#define EXPECT_PIXEL(image, x, y, r, g, b)                     \
+    do {                                                       \
+        const uint8_t* p = Pixel(image, x, y);                 \
+        EXPECT_NEAR(p[0], r, 2) << "at " << (x) << "," << (y); \
+        EXPECT_NEAR(p[1], g, 2) << "at " << (x) << "," << (y); \
+        EXPECT_NEAR(p[2], b, 2) << "at " << (x) << "," << (y); \
     } while (0)
 
 TEST(DrawList, SortsStablyCullsAndBatchesRunsOfOneMaterial) {
@@ -242,6 +242,7 @@ TEST_F(Picture, TexturesLongUnseenGoWhenTheDeviceIsFullAndComeBackWhenDrawn) {
     GlRenderer& renderer = *host.Renderer();
     std::vector<int> loads(4, 0);
     std::vector<std::shared_ptr<platform::Texture>> textures;
+    textures.reserve(loads.size());
     for (int i = 0; i < 4; ++i) {
         textures.push_back(std::make_shared<platform::Texture>(
             "page" + std::to_string(i), kSide, kSide,

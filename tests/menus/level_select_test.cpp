@@ -50,8 +50,9 @@ protected:
     template <class Select = NewLevelSelect>
     void Build(bool console = false) {
         std::vector<std::tuple<std::string, int, int>> spans;
-        for (int i = 0; i < 7; ++i) {
-            spans.emplace_back(kLabels[i], 2 * i, 2);
+        spans.reserve(std::size(kLabels));
+        for (const char* label : kLabels) {
+            spans.emplace_back(label, 2 * static_cast<int>(spans.size()), 2);
         }
         altSymbol = Add(Labelled("level alt", spans, 14));
         buttonSymbol = Add(Labelled("level locked_anim", {}, 25));

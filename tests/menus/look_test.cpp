@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
+#include "../support/pictures.h"
 #include "animation/library_reader.h"
 #include "animation/stage/stage.h"
 #include "menus/common/find.h"
@@ -44,11 +44,7 @@ protected:
         p.CheckOpenClose();
         return p;
     }
-    void Save(const std::string& name) {
-        if (const char* folder = std::getenv("KEL_PICTURES")) {
-            EXPECT_TRUE(host.SavePng(std::string(folder) + "/" + name + ".png")) << host.RendererError();
-        }
-    }
+    void Save(const std::string& name) { host::test::SavePicture(host, name); }
 
     platform::SceneObject* stage = nullptr;
 };

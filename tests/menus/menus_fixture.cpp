@@ -2,9 +2,8 @@
 
 namespace menus::test {
 
-std::shared_ptr<animation::InternalSymbol> Labelled(const std::string& name,
-                                                    std::vector<std::tuple<std::string, int, int>> spans,
-                                                    int frames) {
+std::shared_ptr<animation::InternalSymbol> Labelled(
+    const std::string& name, const std::vector<std::tuple<std::string, int, int>>& spans, int frames) {
     using namespace animation::test;
     std::vector<animation::InternalFrame> list;
     int at = 0;

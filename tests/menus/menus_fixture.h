@@ -31,16 +31,16 @@ public:
     bool LevelStarted(AdWatched) override { return false; }
     bool LevelRestated(AdWatched) override { return false; }
     bool LevelFinised(AdWatched watched) override {
-        calls.push_back("LevelFinised");
+        calls.emplace_back("LevelFinised");
         if (showInterstitial) {
             pending = std::move(watched);
         }
         return showInterstitial;
     }
     bool TryToShowIterstitial(AdWatched) override { return false; }
-    void ShowTopBanner() override { calls.push_back("ShowTopBanner"); }
-    void ShowBottomBanner() override { calls.push_back("ShowBottomBanner"); }
-    void HideBanner() override { calls.push_back("HideBanner"); }
+    void ShowTopBanner() override { calls.emplace_back("ShowTopBanner"); }
+    void ShowBottomBanner() override { calls.emplace_back("ShowBottomBanner"); }
+    void HideBanner() override { calls.emplace_back("HideBanner"); }
     /// The advert ends.
     void Finish() {
         auto cb = std::move(pending);
@@ -84,24 +84,24 @@ public:
     shell::SaveData* GetSaveData() override { return saveData.Get(); }
     shell::AdHooks* GetAd() override { return ads.Get(); }
     void ShowMainMenu(bool showFade) override {
-        calls.push_back(showFade ? "ShowMainMenu fade" : "ShowMainMenu");
+        calls.emplace_back(showFade ? "ShowMainMenu fade" : "ShowMainMenu");
     }
-    void ShowEditor() override { calls.push_back("ShowEditor"); }
-    void ShowEditor(const std::string&, bool) override { calls.push_back("ShowEditor"); }
-    void GoBackToEditor() override { calls.push_back("GoBackToEditor"); }
-    void ShowEditorLevels() override { calls.push_back("ShowEditorLevels"); }
-    void ShowCloudLevels() override { calls.push_back("ShowCloudLevels"); }
-    void ShowPlayfield(bool) override { calls.push_back("ShowPlayfield"); }
-    void ShowCampaignLevels() override { calls.push_back("ShowCampaignLevels"); }
-    void ShowIntro(bool) override { calls.push_back("ShowIntro"); }
-    void ShowIntroFromOptions() override { calls.push_back("ShowIntroFromOptions"); }
+    void ShowEditor() override { calls.emplace_back("ShowEditor"); }
+    void ShowEditor(const std::string&, bool) override { calls.emplace_back("ShowEditor"); }
+    void GoBackToEditor() override { calls.emplace_back("GoBackToEditor"); }
+    void ShowEditorLevels() override { calls.emplace_back("ShowEditorLevels"); }
+    void ShowCloudLevels() override { calls.emplace_back("ShowCloudLevels"); }
+    void ShowPlayfield(bool) override { calls.emplace_back("ShowPlayfield"); }
+    void ShowCampaignLevels() override { calls.emplace_back("ShowCampaignLevels"); }
+    void ShowIntro(bool) override { calls.emplace_back("ShowIntro"); }
+    void ShowIntroFromOptions() override { calls.emplace_back("ShowIntroFromOptions"); }
     bool ShowCampaignLevel(int chapter, int level) override {
         calls.push_back("ShowCampaignLevel " + std::to_string(chapter) + " " + std::to_string(level));
         return true;
     }
-    void NextCampaignLevel() override { calls.push_back("NextCampaignLevel"); }
-    void ShowNextLevel() override { calls.push_back("ShowNextLevel"); }
-    void Retry() override { calls.push_back("Retry"); }
+    void NextCampaignLevel() override { calls.emplace_back("NextCampaignLevel"); }
+    void ShowNextLevel() override { calls.emplace_back("ShowNextLevel"); }
+    void Retry() override { calls.emplace_back("Retry"); }
     std::vector<shell::OwnLevels::Pair> GetLevelsForChapter(int) override { return ownLevels; }
     bool IsSwitchVersion() const override { return console; }
     void FocusOnButton(shell::ButtonScript* button) override { focus = button; }
@@ -142,7 +142,7 @@ struct MenusScene {
     }
 
     /// Seconds of frames at 60 a second.
-    void RunFor(float seconds) { host.Step(static_cast<int>(seconds * 60 + 0.5f), 1.0f / 60); }
+    void RunFor(float seconds) { host.StepFor(seconds); }
 
     host::HeadlessHost host;
     shell::SaveData* store = nullptr;
@@ -155,8 +155,7 @@ struct MenusScene {
 
 /// A symbol of `frames` frames with one plain layer, labelled spans as given (label, start,
 /// length), covering the rest with unlabelled frames.
-std::shared_ptr<animation::InternalSymbol> Labelled(const std::string& name,
-                                                    std::vector<std::tuple<std::string, int, int>> spans,
-                                                    int frames);
+std::shared_ptr<animation::InternalSymbol> Labelled(
+    const std::string& name, const std::vector<std::tuple<std::string, int, int>>& spans, int frames);
 
 }  // namespace menus::test

@@ -35,6 +35,15 @@ std::string Segment(const std::string& name, const std::vector<std::string>& lev
     }
     return out + "</segment>";
 }
+/// `count` levels with the ids `prefix`0, `prefix`1 and on.
+std::vector<std::string> Levels(const std::string& prefix, int count) {
+    std::vector<std::string> levels;
+    levels.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        levels.push_back(Level(prefix + std::to_string(i)));
+    }
+    return levels;
+}
 std::string List(const std::vector<std::string>& segments) {
     std::string out = "<list>";
     for (const auto& s : segments) {
@@ -137,6 +146,7 @@ protected:
         }
         std::sort(placed.begin(), placed.end());
         std::vector<std::string> ids;
+        ids.reserve(placed.size());
         for (auto& [x, id] : placed) {
             ids.push_back(id);
         }
@@ -202,13 +212,11 @@ TEST_F(BrowserTest, AnEmptyOrFailedListShowsItsLineInsteadOfABlankScreen) {
 }
 
 TEST_F(BrowserTest, ARowScrolledSidewaysRefillsItsCardsAndARecycledRowStartsAtItsFirstLevel) {
-    std::vector<std::string> many, other;
-    for (int i = 0; i < 6; ++i) {
-        many.push_back(Level("L" + std::to_string(i)));
-        other.push_back(Level("M" + std::to_string(i)));
-    }
+    constexpr int kSegments = 8;
+    const std::vector<std::string> many = Levels("L", 6), other = Levels("M", 6);
     std::vector<std::string> segments;
-    for (int s = 0; s < 8; ++s) {
+    segments.reserve(kSegments);
+    for (int s = 0; s < kSegments; ++s) {
         segments.push_back(Segment("S" + std::to_string(s), s == 3 ? other : many));
     }
     Show(List(segments));
@@ -245,10 +253,7 @@ TEST_F(BrowserTest, ARowScrolledSidewaysRefillsItsCardsAndARecycledRowStartsAtIt
 }
 
 TEST_F(BrowserTest, AFingerDecidesOnlyAfterTenUnitsAndEveryCardTakesTapsAfterTheRelease) {
-    std::vector<std::string> levels;
-    for (int i = 0; i < 4; ++i) {
-        levels.push_back(Level("L" + std::to_string(i)));
-    }
+    const std::vector<std::string> levels = Levels("L", 4);
     Show(List({Segment("S0", levels), Segment("S1", levels)}));
     CloudLevelElement* card = Cards(0)[0];
     const glm::vec3 at = card->Object().Position();

@@ -83,7 +83,7 @@ public:
     shell::PlayerProfile* GetProfile() override { return profile.Get(); }
     shell::SaveData* GetSaveData() override { return saveData.Get(); }
     shell::OwnLevels* GetEditorSave() override { return levels.Get(); }
-    void ShowCloudLevels() override { calls.push_back("ShowCloudLevels"); }
+    void ShowCloudLevels() override { calls.emplace_back("ShowCloudLevels"); }
     void ShowPlayfieldFromCloud(const std::string& id, const std::string& name) override {
         loaded.CloudLoaded(id, name);
         if (cloudRoot) {
@@ -93,7 +93,7 @@ public:
     }
     /// As the real controller: asks the server and plays what comes.
     void GetRandomLevel() override {
-        calls.push_back("GetRandomLevel");
+        calls.emplace_back("GetRandomLevel");
         if (auto* server = Get<RequestManager>()) {
             server->GetRandomLevel([this](const platform::XmlDocument&, const std::string& name,
                                           const std::string& id) { ShowPlayfieldFromCloud(id, name); });
@@ -123,7 +123,7 @@ public:
         calls.push_back("cloud " + file + " " + id + " " + std::to_string(bg) + " " +
                         std::to_string(doc != nullptr ? doc->tiles.size() : 0) + " tiles");
     }
-    void Play(bool play) override { calls.push_back(play ? "play" : "stop"); }
+    void Play(bool play) override { calls.emplace_back(play ? "play" : "stop"); }
     void Retry(bool) override {}
     void FadeoutFinished() override {}
     void ShowIngameUI(bool) override {}
@@ -162,7 +162,7 @@ struct OnlineScene {
     }
     /// Registered players send their requests at once.
     void Register(const std::string& id = "u-secret-1") { profile->SetCloudPlayerID(id); }
-    void Answer(Answers answers) {
+    void Answer(const Answers& answers) {
         host.http.responder = [answers](const std::string& url, const platform::Http::Fields&) {
             const std::string name = url.substr(url.rfind('/') + 1);
             auto it = answers.find(name);

@@ -20,10 +20,10 @@ class SoapLog final : public platform::Component, public SoapFace {
     KEL_COMPONENT(SoapLog)
 public:
     std::vector<std::string> heard;
-    void Bumped(Direction) override { heard.push_back("bump"); }
-    void Rested() override { heard.push_back("rest"); }
+    void Bumped(Direction) override { heard.emplace_back("bump"); }
+    void Rested() override { heard.emplace_back("rest"); }
     void Startled(Direction d) override { heard.push_back("startled " + std::string(DirectionName(d))); }
-    void TargetReached(bool own) override { heard.push_back(own ? "happy" : "sad"); }
+    void TargetReached(bool own) override { heard.emplace_back(own ? "happy" : "sad"); }
 };
 
 class DustLog final : public platform::Component, public DustFace {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "puzzle/pieces/soap.h"
 #include "puzzle/play/swipe_input.h"
 
@@ -97,6 +100,19 @@ void PlayFixture::Swipe(const Position& cell, Direction boardDirection) {
     board.input->Touch(at + 8.0f * kWay[screen]);
     Run(1);
     board.input->Release(at + 8.0f * kWay[screen]);
+}
+
+std::string CampaignLevelText(const std::string& name) {
+    std::ifstream in(std::string(KEL_LEVELS_DIR) + "/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+LevelDocument CampaignLevel(const std::string& name) {
+    auto parsed = LevelDocument::Parse(CampaignLevelText(name), true);
+    EXPECT_TRUE(parsed) << name << ": " << parsed.error;
+    return parsed ? *parsed.document : LevelDocument{};
 }
 
 }  // namespace puzzle::test

@@ -178,4 +178,9 @@ public:
     Playfield* playfield = nullptr;
 };
 
+/// The text of a campaign level as stored, by its path under the levels folder ("1/02.xml").
+std::string CampaignLevelText(const std::string& name);
+/// That level parsed with its solution; an empty level, and a failed test, when it does not parse.
+LevelDocument CampaignLevel(const std::string& name);
+
 }  // namespace puzzle::test

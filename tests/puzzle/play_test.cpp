@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "platform/render/renderer.h"
 #include "play_fixture.h"
@@ -306,15 +304,6 @@ TEST(PlayTest, ALevelWithoutDustCountsAsCleanedForThePlayerButNotForTheRecord) {
 
 namespace puzzle::test {
 namespace {
-
-LevelDocument CampaignLevel(const std::string& name) {
-    std::ifstream in(std::string(KEL_LEVELS_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto parsed = LevelDocument::Parse(text.str(), true);
-    EXPECT_TRUE(parsed) << name << ": " << parsed.error;
-    return parsed ? *parsed.document : LevelDocument{};
-}
 
 /// The move the arrow shows: its cell and, from its turn about the screen axis, its direction.
 std::pair<Position, Direction> Hinted(const HelpArrow& arrow) {

@@ -2,24 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "play_fixture.h"
 
 namespace puzzle::test {
 namespace {
 
 using Type = shell::LoadedLevelData::MapType;
-
-LevelDocument FirstLevel() {
-    std::ifstream in(std::string(KEL_LEVELS_DIR) + "/1/01.xml", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto parsed = LevelDocument::Parse(text.str(), true);
-    EXPECT_TRUE(parsed) << parsed.error;
-    return parsed ? *parsed.document : LevelDocument{};
-}
 
 struct RoboRun {
     std::vector<std::pair<int, int>> played;
@@ -34,7 +22,7 @@ struct RoboRun {
 // shows after the second level, which goes on to the next level once closed.
 RoboRun PlayFrom(int chapter, int level, bool console) {
     PlayFixture play(console);
-    const LevelDocument doc = FirstLevel();
+    const LevelDocument doc = CampaignLevel("1/01.xml");
     int asked = 0;
     play.game->askForRate = [&] {
         if (++asked != 2) {

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "play_fixture.h"
 
 namespace puzzle::test {
@@ -71,14 +68,10 @@ TEST(TutorialTest, ARestartEndsTheTutorial) {
 // The campaign's own 1-2 under its script: the stored solution reaches the dust, the move South
 // the script allows finds the secret without solving the level, and the last move solves it.
 TEST(TutorialTest, TheCampaignsSecondLevelPlaysThroughItsScript) {
-    std::ifstream in(std::string(KEL_LEVELS_DIR) + "/1/02.xml", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    const auto parsed = LevelDocument::Parse(text.str(), true);
-    ASSERT_TRUE(parsed) << parsed.error;
-    ASSERT_TRUE(parsed.document->solution);
-    const auto& steps = parsed.document->solution->steps;
-    TutorialLevel play(&*parsed.document);
+    const LevelDocument level = CampaignLevel("1/02.xml");
+    ASSERT_TRUE(level.solution);
+    const auto& steps = level.solution->steps;
+    TutorialLevel play(&level);
     play.popup->Close();
     play.Settle();
     size_t next = 0;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
 
+#include "../support/pictures.h"
 #include "app/kelvarin.h"
 #include "host/headless/headless_host.h"
 #include "scenes/boot/boot_scene.h"
@@ -33,9 +33,7 @@ TEST(BootScene, FillsItsBarThenGivesWayToTheMainMenu) {
     host.GetScene().Wire();
     host.Step(2);
     EXPECT_FLOAT_EQ(loading->slider->Value(), 0.6f);
-    if (const char* folder = std::getenv("KEL_PICTURES")) {
-        host.SavePng(std::string(folder) + "/boot.png");
-    }
+    host::test::SavePicture(host, "boot");
 
     // Again, with the host's own loading: the main scene takes over once built.
     host::HeadlessHost game;

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "../support/pictures.h"
 #include "console/campaign/switch_level_select.h"
 #include "console/controller/switch_kelvarin.h"
 #include "host/headless/headless_host.h"
@@ -46,16 +46,12 @@ struct Console {
         options.launch.screenHeight = 720;
         return options;
     }
-    void Run(float seconds) { host.Step(static_cast<int>(seconds * 60 + 0.5f), 1.0f / 60); }
+    void Run(float seconds) { host.StepFor(seconds); }
     void Press(Key key, float after = 0.3f) {
         host.input.Key(host.NextFrame(), key);
         Run(after);
     }
-    void Save(const std::string& name) {
-        if (const char* folder = std::getenv("KEL_PICTURES")) {
-            EXPECT_TRUE(host.SavePng(std::string(folder) + "/" + name + ".png")) << host.RendererError();
-        }
-    }
+    void Save(const std::string& name) { host::test::SavePicture(host, name); }
     bool Shows(const platform::Handle<platform::SceneObject>& root) const {
         return root && root->ActiveSelf();
     }

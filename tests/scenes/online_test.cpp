@@ -159,7 +159,7 @@ struct BoardPicture {
             return {};
         }
         const float scale = float(image.height) / 1136;
-        const int px = int(image.width / 2 + (95.85f + 88 * x - 360) * scale);
+        const int px = int(float(image.width) / 2 + (95.85f + 88 * x - 360) * scale);
         const int py = int((-919 + 88 * y + 1136) * scale);
         const uint8_t* at = &image.rgba[(size_t(py) * image.width + px) * 4];
         return glm::ivec3(at[0], at[1], at[2]);

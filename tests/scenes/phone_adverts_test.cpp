@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
+#include "../support/pictures.h"
 #include "adverts/ad_object.h"
 #include "adverts/help_shop.h"
 #include "adverts/secrets_shop.h"
@@ -12,30 +12,16 @@
 #include "menus/common/find.h"
 #include "menus/finish/game_finish_screen.h"
 #include "menus/level_select/level_select_popup.h"
+#include "phone_fixture.h"
 #include "platform/render/camera.h"
 #include "puzzle/play/play_screen_link.h"
 #include "scenes/phone/phone_scene.h"
-#include "shell/game/editor_tutorial.h"
 #include "shell/profile/player_profile.h"
 
 namespace {
 
 using host::AdFill;
 using Status = shell::PlayerProfile::LevelStatus;
-
-/// The editor's tutorial, which the input dispatch asks before every tap; this one never holds
-/// a button back (the editor's own is not part of these tests).
-class OpenGate final : public shell::EditorTutorial {
-    KEL_COMPONENT(OpenGate)
-public:
-    void Awake() override { Publish(this); }
-    bool IsButtonDisabled(const shell::ButtonScript*) const override { return false; }
-    void EditorOpened() override {}
-    void ValidLevelOpened() override {}
-    void LevelListLoaded() override {}
-    void LevelListLoadedWithSavedMap() override {}
-    void NewLevelCreated() override {}
-};
 
 /// The phone scene with adverts on every network, played by taps on the shops' buttons as a new
 /// player would.
@@ -45,7 +31,7 @@ struct PhoneWithAdverts {
         host.engineAdverts.fill = AdFill::Ready;
         host.bannerNetwork.fill = AdFill::Ready;
         error = scenes::BuildPhone(host.GetScene(), host.Launch());
-        platform::SceneObject::Create("gate")->Add<OpenGate>();
+        platform::SceneObject::Create("gate")->Add<scenes::test::OpenTutorialGate>();
         host.GetScene().Wire();
         game = host.GetScene().FindObject("Kelvarin")->Get<app::Kelvarin>();
         Run(1);
@@ -57,7 +43,7 @@ struct PhoneWithAdverts {
         popups = dynamic_cast<menus::LevelSelectPopup*>(game->levelSelectPopup.Get());
     }
 
-    void Run(float seconds) { host.Step(static_cast<int>(seconds * 60 + 0.5f), 1.0f / 60); }
+    void Run(float seconds) { host.StepFor(seconds); }
     /// Taps the middle of a part of a view, as the player's finger would.
     void Tap(platform::Component* view, const std::string& part) {
         platform::SceneObject* button = menus::FindNamed(&view->Object(), part);
@@ -72,11 +58,7 @@ struct PhoneWithAdverts {
         Run(4);
     }
     int Secrets() { return profile->GetNumberOfStars(); }
-    void Save(const std::string& name) {
-        if (const char* folder = std::getenv("KEL_PICTURES")) {
-            EXPECT_TRUE(host.SavePng(std::string(folder) + "/" + name + ".png")) << host.RendererError();
-        }
-    }
+    void Save(const std::string& name) { host::test::SavePicture(host, name); }
     adverts::IngameHelpShop* HelpShop() const {
         return dynamic_cast<adverts::IngameHelpShop*>(finish->ingameHelpShop.Get());
     }

@@ -24,7 +24,7 @@ std::string Phone::AddOwnLevel(const std::string& document) {
     if (own == nullptr || link == nullptr || !link->playfield || !level || !level.document->solution) {
         return "";
     }
-    const std::string file = own->CreateNewLevel();
+    std::string file = own->CreateNewLevel();
     Game().GetLoadedLevelData().EditorLoaded(file, "");
     link->playfield->LoadEditor(file, &*level.document, "", editor::EditorSave::kEditorBackground);
     own->EditorLevelValidated(*level.document->solution);

@@ -80,6 +80,7 @@ struct Texts : ::testing::Test {
 
 std::vector<Language> AllLanguages() {
     std::vector<Language> all;
+    all.reserve(static_cast<size_t>(Language::NumLanguages));
     for (int i = 0; i < static_cast<int>(Language::NumLanguages); ++i) {
         all.push_back(static_cast<Language>(i));
     }

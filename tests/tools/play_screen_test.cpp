@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "../puzzle/play_fixture.h"
+#include "../support/pictures.h"
 #include "animation/library/fla_loader.h"
 #include "host/headless/headless_host.h"
 #include "puzzle/level/level_document.h"
@@ -58,10 +59,7 @@ TEST(PlayScreenTest, DrawsALevelAndASoapsMove) {
     host.Step(120);
     ASSERT_TRUE(made.playfield->levelName);
     EXPECT_TRUE(made.playfield->levelName->Object().ActiveSelf()) << "the level's name shows";
-    const char* folder = std::getenv("KEL_PICTURES");
-    if (folder != nullptr) {
-        EXPECT_TRUE(host.SavePng(std::string(folder) + "/play-screen.png")) << host.RendererError();
-    }
+    host::test::SavePicture(host, "play-screen");
     // A strip of the red soap's slide to the right.
     for (puzzle::Soap* soap : made.playfield->Soaps()) {
         if (soap->GetColor() == 0) {
@@ -70,9 +68,7 @@ TEST(PlayScreenTest, DrawsALevelAndASoapsMove) {
     }
     for (int i = 0; i < 6; ++i) {
         host.Step(4);
-        if (folder != nullptr) {
-            host.SavePng(std::string(folder) + "/play-move-" + std::to_string(i) + ".png");
-        }
+        host::test::SavePicture(host, "play-move-" + std::to_string(i));
     }
     // The blue soap slides off the board: the cover closes, the level is rebuilt, the cover opens.
     host.Step(120);

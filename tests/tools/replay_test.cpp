@@ -24,7 +24,7 @@ constexpr const char* kLevel = R"(<tiles>
   <tile x="2" y="5" type="TPaper" />
 </tiles>)";
 
-std::string Replay(std::vector<std::string> moves, bool console = false, int fps = 60) {
+std::string Replay(const std::vector<std::string>& moves, bool console = false, int fps = 60) {
     replay::Options options;
     options.level = kLevel;
     options.console = console;

@@ -21,6 +21,7 @@ TEST(TweenLine, LinearKeysStayAsWritten) {
 TEST(TweenLine, AnEaseSamplesTheSegmentThatEndsAtItsKey) {
     auto keys = ReadTweenLine("0:1 3:0.9 out 7:0.85 13:1 back", kHere);
     std::vector<float> times;
+    times.reserve(keys.size());
     for (auto k : keys) {
         times.push_back(k.time);
     }

@@ -97,7 +97,7 @@ float ConsoleHand::Act(GameStart& start, app::Kelvarin& game) {
             return Uniform(0.2f, 1);
         }
         case 10:
-            if (SolveStep(start, *board)) {
+            if (board != nullptr && SolveStep(start, *board)) {
                 return Uniform(0.4f, 1.5f);
             }
             Press(start, kArrows[Below(4)]);

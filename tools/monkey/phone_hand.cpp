@@ -1,3 +1,4 @@
+#include <span>
 #include <vector>
 
 #include "game_driver.h"
@@ -137,12 +138,12 @@ float PhoneHand::Act(GameStart& start, app::Kelvarin& game) {
             }
             return 0.2f;
         case 1:
-            if (SolveStep(start, game, *board)) {
+            if (board != nullptr && SolveStep(start, game, *board)) {
                 return Uniform(0.6f, 2);
             }
             [[fallthrough]];
         case 2: {
-            const auto soaps = board->Soaps();
+            const auto soaps = board != nullptr ? board->Soaps() : std::span<puzzle::Soap* const>{};
             if (!soaps.empty()) {
                 puzzle::Soap* soap = soaps[static_cast<size_t>(Below(static_cast<int>(soaps.size())))];
                 Swipe(start, game, soap->Object().Position(), static_cast<puzzle::Direction>(Below(4)));

@@ -37,10 +37,10 @@ bool ResetPressed(app::Kelvarin& game, bool console) {
 Rules::Finished Rules::FinishedLevels(app::Kelvarin& game) {
     Finished finished;
     shell::PlayerProfile* profile = game.GetProfile();
+    size_t index = 0;  // levels in campaign order, chapter after chapter
     for (int chapter = 0; profile != nullptr && chapter < shell::PlayerProfile::kChapters; ++chapter) {
         for (int level = 0; level < shell::PlayerProfile::kLevelsPerChapter; ++level) {
-            finished[size_t(chapter * shell::PlayerProfile::kLevelsPerChapter + level)] =
-                shell::PlayerProfile::IsFinished(profile->GetLevelStatus(chapter, level));
+            finished[index++] = shell::PlayerProfile::IsFinished(profile->GetLevelStatus(chapter, level));
         }
     }
     return finished;

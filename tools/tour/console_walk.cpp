@@ -1,7 +1,6 @@
 #include "console_walk.h"
 
 #include <array>
-#include <cmath>
 
 #include "console/controller/switch_kelvarin.h"
 #include "host/headless/headless_host.h"
@@ -16,7 +15,6 @@ namespace tour {
 namespace {
 
 using Key = platform::Key;
-constexpr float kFrame = 1.0f / 60;
 
 /// The console scene on the headless host, walked by keys; each step is a key a player presses,
 /// then a picture of what it led to.
@@ -45,7 +43,7 @@ public:
     }
     void Run(float seconds) {
         if (failed_.empty()) {
-            host_.Step(static_cast<int>(std::lround(seconds * 60)), kFrame);
+            host_.StepFor(seconds);
         }
     }
     /// Presses the keys one after another, then lets `after` seconds pass.

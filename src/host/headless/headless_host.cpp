@@ -8,6 +8,7 @@
 #include "host/gl/graphics.h"
 #include "platform/render/camera.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace host {
@@ -71,7 +72,7 @@ void HeadlessHost::SetCameraSizes() {
 }
 
 void HeadlessHost::Step(int frames, float dt) {
-    const float frameTime = dt > 0 ? dt : 1.0f / float(options_.fps > 0 ? options_.fps : 60);
+    const float frameTime = dt > 0 ? dt : 1.0f / float(FramesPerSecond());
     for (int i = 0; i < frames; ++i) {
         input.BeginFrame(NextFrame());
         remoteSettings->Poll();
@@ -94,6 +95,10 @@ void HeadlessHost::Step(int frames, float dt) {
             scene_->Wire();
         }
     }
+}
+
+void HeadlessHost::StepFor(float seconds) {
+    Step(static_cast<int>(std::lround(seconds * float(FramesPerSecond()))));
 }
 
 GlRenderer* HeadlessHost::Renderer() {

@@ -51,6 +51,8 @@ public:
 
     /// Runs `frames` frames of `dt` seconds each (0: one frame at the host's rate).
     void Step(int frames = 1, float dt = 0);
+    /// Runs `seconds` of frames at the host's rate, to the nearest whole frame.
+    void StepFor(float seconds);
     /// Runs frames until `done` holds or `maxFrames` have passed; true when it held.
     template <class Predicate>
     bool StepUntil(Predicate done, int maxFrames, float dt = 0) {
@@ -110,6 +112,7 @@ public:
 
 private:
     void SetCameraSizes();
+    int FramesPerSecond() const { return options_.fps > 0 ? options_.fps : 60; }
 
     HeadlessOptions options_;
     platform::Services services_;
