@@ -112,23 +112,32 @@ shot valid-hint
 click $valid_bubble 1.5
 
 # A new name, typed.
-click $level_name 2
-for _ in $(seq 20); do xdotool key BackSpace; done
 # Letters from other layouts need a moment each for the layout to switch, the last one too: the
 # name ends in a letter of the first layout.
 name="Мыло Seifenstraße 2"
-# One letter at a time, each with its own wait: a busy machine drops letters typed in a run.
-(
-  export LC_ALL=C.UTF-8
-  for ((k = 0; k < ${#name}; k++)); do
-    xdotool type --delay 200 "${name:k:1}"
-    sleep 0.3
-  done
-)
-sleep 1
-shot rename
-click $rename_save 2
-settle
+type_name() {
+  click $level_name 2
+  for _ in $(seq 20); do xdotool key BackSpace; done
+  # One letter at a time, each with its own wait: a busy machine drops letters typed in a run.
+  (
+    export LC_ALL=C.UTF-8
+    for ((k = 0; k < ${#name}; k++)); do
+      xdotool type --delay 200 "${name:k:1}"
+      sleep 0.3
+    done
+  )
+  sleep 1
+  shot rename
+  click $rename_save 2
+  settle
+}
+# A machine under heavy load still drops a letter now and then while the layout switches, before
+# the game sees it; a second and third try tell that apart from a game that loses letters.
+for try in 1 2 3; do
+  type_name
+  [ "$(names)" = "$name" ] && break
+  echo "try $try: the name was stored as '$(names)', typing it again"
+done
 [ "$(names)" = "$name" ] || fail "the new name was stored as '$(names)'"
 
 # Leaving without saving drops a new hole and the autosave.

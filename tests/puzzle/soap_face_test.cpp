@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "animation/library/records.h"
 #include "animation/player/symbol_instance.h"
 #include "play_fixture.h"
 #include "puzzle/faces/soap_presenter.h"
@@ -72,6 +73,44 @@ TEST(SoapFaceTest, ATrailGrowsCellByCellAndATurnStartsTheNext) {
     play.Settle();
     EXPECT_EQ(face.CurrentTrail(), (first + 1) % 8);
     EXPECT_EQ(face.Trails()[face.CurrentTrail()].nMovedTiles, 3) << "four cells along to the wall";
+}
+
+// A pooled soap takes off again on the next board: the take-off shows its first frame at once,
+// not the last frame of its previous flight, which has the soap gone from its dish.
+TEST(SoapFaceTest, ATakeOffStartsOnItsFirstFrameEveryTime) {
+    PlayFixture play;
+    auto symbol = std::make_shared<animation::InternalSymbol>();
+    symbol->name = "takeoff.xml";
+    symbol->layers.emplace_back().frames.push_back({.index = 0, .duration = 38});
+    auto* ship = platform::SceneObject::Create("ship", &play.board.playfield->Object());
+    ship->Add<animation::Fla::SymbolInstance>().symbol = symbol;
+    ship->Add<SpaceShip>();
+    ship->SetActive(false);
+    play.playfield->templates.spaceship = ship;
+    platform::SceneObject* flown = nullptr;
+    for (int board = 0; board < 2; ++board) {
+        play.Load("r R #");
+        SoapPresenter& face = FaceOn(play, Position(0, 4));
+        ASSERT_NE(face.spaceship.Get(), nullptr);
+        if (flown != nullptr) {
+            ASSERT_EQ(face.spaceship.Get(), flown) << "the pooled soap keeps its take-off";
+        }
+        flown = face.spaceship.Get();
+        auto* player = flown->Get<animation::Fla::SymbolInstance>();
+        play.Swipe(Position(0, 4), East);
+        int frames = 0;
+        while (!flown->ActiveSelf() && frames++ < 600) {
+            play.Run(1);
+        }
+        ASSERT_TRUE(flown->ActiveSelf());
+        // The frame drawn last: -1 when nothing was drawn since the flight began, so the previous
+        // picture still shows.
+        EXPECT_GE(player->lastFrame, 0.0f) << "board " << board;
+        EXPECT_LT(player->lastFrame, 1.0f) << "board " << board;
+        play.Settle();
+        play.Run(120);
+        EXPECT_GT(player->FirstFrame(), 37.0f) << "the flight ran to its end";
+    }
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "animation/library/records.h"
 #include "animation/player/symbol_instance.h"
 #include "platform/scene/scene.h"
-#include "platform/text/format.h"
 #include "puzzle/pieces/soap.h"
 #include "puzzle/pieces/soap_liquid.h"
 #include "puzzle/pieces/target.h"
@@ -326,10 +325,8 @@ void SoapPresenter::MoveStarted(Direction /*direction*/) {
 }
 
 float SoapPresenter::Fell() {
-    const Soap& soap = Rules();
-    const std::string color(ColorText(soap.GetColor()));
     Play("fall");
-    PlaySounds({platform::Format("sfx {0} 1", color), "sfx soap fall"});
+    PlaySounds({Rules().VoiceLayers(), "sfx soap fall"});
     SymbolInstance* p = Player();
     if (p == nullptr || !p->playing) {
         return 0.0f;
@@ -339,9 +336,8 @@ float SoapPresenter::Fell() {
 
 void SoapPresenter::TargetReached(bool ownColour) {
     Play("targetreach");
-    const std::string color(ColorText(Rules().GetColor()));
     if (ownColour) {
-        PlaySounds({platform::Format("sfx {0} 1", color), "sfx target reach 1"});
+        PlaySounds({Rules().VoiceLayers(), "sfx target reach 1"});
     } else {
         PlaySounds({"sfx target reach 1"});
     }
@@ -416,8 +412,7 @@ void SoapPresenter::Squirted(int startFrame) {
 }
 
 void SoapPresenter::CleanedDust() {
-    const std::string color(ColorText(Rules().GetColor()));
-    RandomSound({platform::Format("sfx {0} 2", color), platform::Format("sfx {0} 3", color)});
+    RandomSound(Rules().DustKillLayers());
 }
 
 void SoapPresenter::AnimationFinished() {
@@ -454,7 +449,7 @@ void SoapPresenter::AnimationFinished() {
                 SetLayerVisible(Layer::HappyEnd, true);
             } else {
                 Play("targetbad", true);
-                PlaySounds({platform::Format("sfx {0} 1", ColorText(soap.GetColor()))});
+                PlaySounds({soap.VoiceLayers()});
                 SetLayerVisible(Layer::Shock, true);
             }
         }
@@ -609,9 +604,10 @@ void SoapPresenter::StartSpaceship() {
     ship->SetPosition(at);
     if (auto* p = ship->Get<SymbolInstance>()) {
         p->Play(0, -1, false);
-        p->EnableSoundEffectsOnLayers(
-            std::vector<std::string>{"sfx", platform::Format("sfx {0}", ColorText(Rules().GetColor()))});
-        p->update = true;
+        p->EnableSoundEffectsOnLayers(std::vector<std::string>{"sfx", Rules().SpaceshipSoundLayer()});
+        // Drawn now: a pooled take-off still holds the last frame of its previous flight, in
+        // which the soap has left its dish.
+        p->UpdateFla(0);
     }
     for (Bubble& b : bubbles) {
         if (b.go) {

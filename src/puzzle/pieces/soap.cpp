@@ -56,6 +56,18 @@ std::string Soap::BumpSound() const {
     return platform::Format("sfx {0} hit", ColorText(color));
 }
 
+std::string Soap::SpaceshipSoundLayer() const {
+    return StackPickuSound();  // the take-off cheers on the layer the soap's pick-up sounds on
+}
+
+std::string Soap::VoiceLayers() const {
+    return platform::Format("sfx {0} 1", ColorText(color));
+}
+
+std::vector<std::string> Soap::DustKillLayers() const {
+    return {platform::Format("sfx {0} 2", ColorText(color)), platform::Format("sfx {0} 3", ColorText(color))};
+}
+
 void Soap::Move(Direction direction) {
     nStep = 0;
     if (Position::Turned()) {

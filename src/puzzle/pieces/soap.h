@@ -124,6 +124,10 @@ public:
     /// The soap's sound layers, with its colour text in place of {0}.
     std::string StackPickuSound() const;
     std::string BumpSound() const;
+    std::string SpaceshipSoundLayer() const;
+    /// The soap's voice: on a target, falling, shocked on another colour's target.
+    std::string VoiceLayers() const;
+    std::vector<std::string> DustKillLayers() const;
 
     SoapFace& Face() const;
     void FixedUpdate() override;
