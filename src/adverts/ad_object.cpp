@@ -358,6 +358,7 @@ bool AdObject::ShowInterstitial() {
                 break;
         }
         if (shown) {
+            HoldInput(true);
             return true;
         }
     }
@@ -417,7 +418,15 @@ void AdObject::HandleShowResult(bool finished) {
     EndPending(finished);
 }
 
+void AdObject::HoldInput(bool hold) {
+    if (auto* game = shell::Game::Shared()) {
+        game->HoldInputForAdvert(hold);
+    }
+}
+
 void AdObject::EndPending(bool rewarded) {
+    // The hold is lifted before the callback, which may give input back or start the next advert.
+    HoldInput(false);
     // Cleared before the call: one advert's end calls its callback once, and the callback may
     // start the next advert.
     auto callback = std::move(adWatchedCallback);
@@ -449,6 +458,7 @@ void AdObject::ShowViewAd(AdWatched watched) {
     if (auto* game = shell::Game::Shared()) {
         game->DisableInput();
     }
+    HoldInput(true);
     platform::Handle<AdObject> self = this;
     Services()->engineAdverts->Show(kRewardedPlacement, [self](platform::EngineAdverts::Result result) {
         if (auto* ad = self.Get()) {

@@ -87,7 +87,10 @@ private:
     void SetLives(int lives);
     /// The running kind's fields, written from the remote settings' keys of the same names.
     void ReadRemoteSettings();
-    /// Calls the pending callback, if any, and clears it first.
+    /// Holds the game's input off while an advert shows, or lifts the hold at its end.
+    void HoldInput(bool hold);
+    /// Ends the advert on screen: lifts its hold on input, then calls the pending callback, if
+    /// any, and clears it first.
     void EndPending(bool rewarded);
 
     void InitClipNet();

@@ -97,8 +97,15 @@ public:
     void Tap(const glm::vec3& position);
     void Touch(const glm::vec3& position);
     void Release(const glm::vec3& position);
-    void DisableInput() override { inputHandlingEnabled = false; }
-    void EnableInput() override { inputHandlingEnabled = true; }
+    void DisableInput() override { inputWanted_ = inputHandlingEnabled = false; }
+    void EnableInput() override {
+        inputWanted_ = true;
+        inputHandlingEnabled = !advertHoldsInput_;
+    }
+    void HoldInputForAdvert(bool hold) override {
+        advertHoldsInput_ = hold;
+        inputHandlingEnabled = inputWanted_ && !hold;
+    }
     bool IsInputEnabled() const override { return inputHandlingEnabled; }
     ButtonScript* GetBackButton() const override { return backButton.Get(); }
     void SetBackButton(ButtonScript* button) override { backButton = button; }
@@ -165,6 +172,9 @@ private:
     // The owner took the gesture over from a button below it; it keeps the gesture wherever the
     // finger goes.
     bool ownerIsParentInput_ = false;
+    // What the game last asked of input, and whether an advert on screen holds it off meanwhile.
+    bool inputWanted_ = true;
+    bool advertHoldsInput_ = false;
 };
 
 }  // namespace app

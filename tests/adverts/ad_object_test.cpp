@@ -90,7 +90,7 @@ TEST_F(AdObjectTest, WithNoAdvertAnywhereTheCounterFallsAndEveryStartAndExitTrie
     EXPECT_EQ(ended, 0);
 }
 
-TEST_F(AdObjectTest, EachNetworksEndingSaysWhetherItCountsAsWatched) {
+TEST_F(AdObjectTest, EachNetworksEndingLiftsItsHoldOnInputAndSaysWhetherItCountsAsWatched) {
     struct Case {
         const char* net;
         AdFill fill;
@@ -113,9 +113,15 @@ TEST_F(AdObjectTest, EachNetworksEndingSaysWhetherItCountsAsWatched) {
         scene.Begin();
         scene.Settle();
         std::vector<bool> results;
-        ASSERT_TRUE(scene.ad->TryToShowIterstitial([&results](bool r) { results.push_back(r); }));
+        bool heldAtTheEnd = true;
+        ASSERT_TRUE(scene.ad->TryToShowIterstitial([&](bool r) {
+            results.push_back(r);
+            heldAtTheEnd = scene.game->inputHeld;
+        }));
+        EXPECT_TRUE(scene.game->inputHeld) << "the advert holds input while it shows";
         scene.Settle();
         EXPECT_EQ(results, std::vector<bool>{c.watched});
+        EXPECT_FALSE(heldAtTheEnd) << "the hold is lifted before the callback gives input back";
         EXPECT_TRUE(scene.game->IsInputEnabled());
     }
 }

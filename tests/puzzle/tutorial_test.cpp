@@ -14,7 +14,7 @@ struct TutorialLevel : PlayFixture {
         if (level != nullptr) {
             Load(*level, shell::LoadedLevelData::MapType::Campaign);
         } else {
-            Load("r / . / d / . / * / . / R", shell::LoadedLevelData::MapType::Campaign);
+            Load("r . . . b / . / d / . / * / . / R . . . B / #", shell::LoadedLevelData::MapType::Campaign);
         }
         playfield->FadeoutFinished();
         Run(2);
@@ -46,6 +46,11 @@ TEST(TutorialTest, TheScriptOfTheSecondLevelLeadsFromTheDustToTheSecret) {
     play.Settle();
     EXPECT_TRUE(play.game->inputEnabled) << "back once the secret is stored";
     EXPECT_EQ(play.popup->shown, "1-2 C");
+    // The red soap, resting on its target against the wall, swiped South again under the last
+    // card: the blue one keeps the level going, and nothing would turn input on again.
+    play.Swipe(Position(0, 6), South);
+    play.Settle();
+    EXPECT_TRUE(play.game->inputEnabled);
     play.popup->Close();
     play.Run(2);
     EXPECT_EQ(LevelTutorial::Active(), nullptr);

@@ -11,7 +11,9 @@
 #include "host/headless/headless_host.h"
 #include "menus/common/find.h"
 #include "menus/finish/game_finish_screen.h"
+#include "menus/level_select/level_buttons.h"
 #include "menus/level_select/level_select_popup.h"
+#include "menus/level_select/new_level_select.h"
 #include "phone_fixture.h"
 #include "platform/render/camera.h"
 #include "puzzle/play/play_screen_link.h"
@@ -184,6 +186,45 @@ TEST(PhoneAdverts, AnAdvertEndingAfterThePlayerLeftTheLevelLeavesInputOn) {
     EXPECT_TRUE(phone.game->IsInputEnabled());
     EXPECT_TRUE(phone.game->campaignLevels->ActiveSelf());
     EXPECT_FALSE(phone.game->playfield->ActiveSelf());
+}
+
+// The back button pressed as soon as a level takes input, while its soaps still come in: the
+// opening's end must not hand input back under the interstitial, where a second way out of the
+// level would get through.
+TEST(PhoneAdverts, AnInterstitialHoldsInputUntilItEnds) {
+    PhoneWithAdverts phone;
+    ASSERT_EQ(phone.error, "");
+    for (int level = 0; level < 3; ++level) {
+        phone.profile->SetLevelStatus(0, level, Status::Done);
+    }
+    phone.host.engineAdverts.fill = AdFill::Late;
+    phone.game->ShowCampaignLevels();
+    phone.Run(2);
+    // The level opens from its button, behind the level select's cover.
+    menus::CampaignLevelButton* button = nullptr;
+    for (auto* candidate : phone.game->campaignLevels->GetInChildren<menus::CampaignLevelButton>()) {
+        if (candidate->chapter == 0 && menus::NewLevelSelect::LevelIndexOf(candidate->Object().Name()) == 2) {
+            button = candidate;
+        }
+    }
+    ASSERT_NE(button, nullptr);
+    button->OnRelease();
+    ASSERT_TRUE(phone.host.StepUntil([&] { return phone.game->playfield->ActiveSelf(); }, 600));
+    ASSERT_TRUE(phone.host.StepUntil([&] { return phone.game->IsInputEnabled(); }, 600));
+    phone.profile->SetNLives(0);
+    phone.Tap(phone.game->playfield->Get<puzzle::PlayScreenLink>(), "button_back");
+    ASSERT_TRUE(phone.host.engineAdverts.showing) << "the back button's interstitial";
+    bool inputUnderAdvert = false;
+    phone.host.StepUntil(
+        [&] {
+            inputUnderAdvert = inputUnderAdvert || phone.game->IsInputEnabled();
+            return !phone.host.engineAdverts.showing;
+        },
+        2 * host::FrameQueue::kLateFrames);
+    EXPECT_FALSE(inputUnderAdvert);
+    phone.Run(4);
+    EXPECT_TRUE(phone.game->IsInputEnabled());
+    EXPECT_TRUE(phone.game->campaignLevels->ActiveSelf());
 }
 
 }  // namespace

@@ -13,12 +13,14 @@ namespace shell::test {
 class QuietGame : public Game {
 public:
     bool inputEnabled = true;
+    bool inputHeld = false;
     ButtonScript* backButton = nullptr;
     LoadedLevelData loaded;
     std::string share;
 
     void DisableInput() override { inputEnabled = false; }
     void EnableInput() override { inputEnabled = true; }
+    void HoldInputForAdvert(bool hold) override { inputHeld = hold; }
     void SetMusicVolume(float) override {}
     void SwitchToMusic(animation::Music) override {}
     bool IsInputEnabled() const override { return inputEnabled; }

@@ -43,6 +43,7 @@ public:
 
     void DisableInput() override { inputEnabled = false; }
     void EnableInput() override { inputEnabled = true; }
+    void HoldInputForAdvert(bool) override {}
     void SetMusicVolume(float volume) override { GetMusic()->SetMusicVolume(volume); }
     void SwitchToMusic(animation::Music music) override { GetMusic()->SwitchToMusic(music); }
     bool IsInputEnabled() const override { return inputEnabled; }

@@ -65,7 +65,8 @@ platform::Task Chapter1Level2::Run() {
         // The console's board is turned: its move South is a swipe East.
         const Direction allowed = Position::Turned() ? East : South;
         result.value = direction == allowed;
-        if (result.value) {
+        // Input waits for the secret to be stored; once it is, nothing would turn it on again.
+        if (result.value && !starStored_) {
             shell_links::DisableInput();
         }
     };

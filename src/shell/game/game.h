@@ -42,6 +42,9 @@ public:
     // The input flag gates touches and the back key; `DisableInput` and `EnableInput` come from
     // the fade's door.
     virtual bool IsInputEnabled() const = 0;
+    /// An advert on screen holds input off until it ends: meanwhile `EnableInput` is only
+    /// remembered, and takes effect when the hold is lifted.
+    virtual void HoldInputForAdvert(bool hold) = 0;
 
     /// The button the device's back key presses; every screen and popup sets it when it opens.
     virtual ButtonScript* GetBackButton() const = 0;
