@@ -25,7 +25,7 @@ namespace content {
 namespace {
 
 /// Bumped whenever the packing or the page drawing changes, so old atlases are not reused.
-constexpr std::string_view kPackVersion = "pack-2";
+constexpr std::string_view kPackVersion = "pack-3";
 constexpr const char* kCacheFolder = ".cache";
 /// The packing group of pictures that more than one symbol file places.
 constexpr const char* kSharedGroup = "shared";
