@@ -211,26 +211,29 @@ TEST_F(ContentBuild, PacksPicturesAndWritesALibraryTheGameCanRead) {
 }
 
 // A screen loads only the pages of what it shows: each symbol file's pictures have pages of their
-// own, and so have those that several files place.
-TEST_F(ContentBuild, PacksEachSymbolFilesPicturesOnPagesOfTheirOwn) {
-    for (const char* name : {"menu_only", "board_only", "both"}) {
+// own, and so have those that the same few files place.
+TEST_F(ContentBuild, PacksPicturesOnPagesOfTheFilesThatPlaceThem) {
+    for (const char* name : {"menu_only", "board_only", "both", "menu_editor"}) {
         Put("art/" + std::string(name) + ".svg", Svg("0 0 40 40", "#3d8bff"));
     }
     Put("texts.csv", std::string(kHeader));
-    Put("symbols/menu.yaml", "symbols:\n  menu:\n    place: [{bitmap: menu_only}, {bitmap: both}]\n");
+    Put("symbols/menu.yaml",
+        "symbols:\n  menu:\n    place: [{bitmap: menu_only}, {bitmap: both}, {bitmap: menu_editor}]\n");
     Put("symbols/board.yaml", "symbols:\n  board:\n    place: [{bitmap: board_only}, {bitmap: both}]\n");
-    EXPECT_EQ(Run().pages, 3);
+    Put("symbols/editor.yaml", "symbols:\n  editor:\n    place: [{bitmap: menu_editor}]\n");
+    EXPECT_EQ(Run().pages, 4);
     std::map<std::string, std::string> pageOf;
     auto doc = Library();  // the document lives while its nodes are read
     for (auto atlas : doc.child("library").children("atlas")) {
         for (auto sprite : atlas.children("sprite")) {
-            pageOf[sprite.attribute("name").value()] = atlas.attribute("file").value();
+            pageOf[std::string(sprite.attribute("name").value()).substr(std::strlen("kelvarin_Mobile_"))] =
+                atlas.attribute("file").value();
         }
     }
-    ASSERT_EQ(pageOf.size(), 3u);
-    EXPECT_NE(pageOf["kelvarin_Mobile_menu_only"], pageOf["kelvarin_Mobile_board_only"]);
-    EXPECT_NE(pageOf["kelvarin_Mobile_both"], pageOf["kelvarin_Mobile_menu_only"]);
-    EXPECT_NE(pageOf["kelvarin_Mobile_both"], pageOf["kelvarin_Mobile_board_only"]);
+    ASSERT_EQ(pageOf.size(), 4u);
+    const std::set<std::string> pages{pageOf["menu_only"], pageOf["board_only"], pageOf["both"],
+                                      pageOf["menu_editor"]};
+    EXPECT_EQ(pages.size(), 4u);
 }
 
 // A page is no larger than what it holds: two pictures that would leave most of a square page
