@@ -53,9 +53,11 @@ TEST_F(LocalisationTest, TheFirstRowThatStoresAKeyWins) {
 }
 
 TEST_F(LocalisationTest, AMissingColumnShowsEveryKeyInBrackets) {
+    a.loader->lockit += "long,Long,Lang,,Extra\n";
     Change(Language::Russian);
     EXPECT_EQ(FLALoader::GetLocText("play"), "[[play]]");
     EXPECT_EQ(FLALoader::GetLocText("say hi "), "[[say hi ]]");
+    EXPECT_EQ(FLALoader::GetLocText("long"), "[[long]]") << "a row longer than the header is short too";
 }
 
 TEST_F(LocalisationTest, TheLastRequestBeforeAFrameIsAppliedOnce) {

@@ -3,6 +3,7 @@
 #include "menus/common/find.h"
 #include "menus/level_select/level_buttons.h"
 #include "menus/level_select/new_level_select.h"
+#include "menus/level_select/reset_profile_script.h"
 #include "menus_fixture.h"
 
 namespace menus {
@@ -249,6 +250,21 @@ TEST_F(LevelSelectTest, AChapterOpenedForSecretsLosesItsLock) {
     EXPECT_EQ(select->unlockedChapter, -1);
     EXPECT_EQ(Alt(1, 0)->InstanceColor().a, 1.0f);
     EXPECT_TRUE(select->chapterLocks[1]->ActiveSelf()) << "chapter 3 stays locked";
+}
+
+TEST_F(LevelSelectTest, TheDebugResetPutsProgressAndLocksBack) {
+    Build();
+    profile->SetLevelStatus(0, 19, Status::Done);
+    select->InitLocks();
+    ASSERT_FALSE(select->IsChapterLockVisible(1)) << "chapter 2 is open behind a finished chapter 1";
+
+    auto& reset = screen->Add<ResetProfileScript>();
+    reset.newLevelSelect = select;
+    reset.OnRelease();
+    EXPECT_EQ(profile->GetLevelStatus(0, 19), Status::Locked);
+    EXPECT_EQ(profile->GetLevelStatus(1, 0), Status::Locked);
+    EXPECT_TRUE(select->IsChapterLockVisible(1));
+    EXPECT_TRUE(select->chapterLocks[0]->ActiveSelf());
 }
 
 TEST_F(LevelSelectTest, TheConsoleStripBrightensTheOpenedChapterThroughItsIndex) {

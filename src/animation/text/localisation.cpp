@@ -84,11 +84,14 @@ void FLALoader::ChangeLanguage() {
     std::unordered_map<std::string, std::string> table;
     const std::vector<std::vector<std::string>> rows = ReadTable(lockit);
     const std::string wanted = LanguageName(languageToChange);
-    size_t column = 0;
+    // With no header of that name, every row counts as short, even one longer than the header.
+    size_t column = std::string::npos;
     std::string sample;
     if (!rows.empty()) {
         const auto& header = rows[0];
-        column = std::find(header.begin(), header.end(), wanted) - header.begin();
+        if (auto found = std::find(header.begin(), header.end(), wanted); found != header.end()) {
+            column = static_cast<size_t>(found - header.begin());
+        }
     }
     for (size_t r = 1; r < rows.size(); ++r) {
         const auto& row = rows[r];

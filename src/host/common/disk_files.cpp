@@ -16,6 +16,10 @@ namespace host {
 
 namespace {
 
+// The container holds the player's level-server id, which stands in for a password: what the game
+// writes is readable by its owner alone.
+constexpr mode_t kOwnerOnly = 0600;
+
 std::optional<std::vector<uint8_t>> ReadWhole(const std::string& path, int* error) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -166,7 +170,7 @@ std::unique_ptr<platform::WritableFile> DiskFiles::OpenForWriting(const std::str
     if (const size_t slash = path.rfind('/'); slash > root_.size()) {
         MakeFolders(path.substr(0, slash));
     }
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kOwnerOnly);
     if (fd < 0) {
         Fail("open", name, errno);
         return nullptr;
