@@ -5,11 +5,13 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <pugixml.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -153,9 +155,11 @@ TEST_F(ContentBuild, PacksPicturesAndWritesALibraryTheGameCanRead) {
     EXPECT_EQ(Numbers(soap.attribute("v").value()), (std::vector<float>{-40, -30, 40, -30, 40, 30, -40, 30}));
     auto uv = Numbers(soap.attribute("uv").value());
     ASSERT_EQ(uv.size(), 8u);
-    // 2 pixels a unit: the outline covers 160 x 120 pixels of the page.
-    EXPECT_FLOAT_EQ((uv[2] - uv[0]) * page.width, 160);
-    EXPECT_FLOAT_EQ((uv[5] - uv[1]) * page.height, 120);
+    // 2 pixels a unit: the outline covers 160 x 120 pixels of the page (to within a float's
+    // rounding of a fraction of a page that is not a power of two wide).
+    constexpr float kRounding = 1e-3f;
+    EXPECT_NEAR((uv[2] - uv[0]) * page.width, 160, kRounding);
+    EXPECT_NEAR((uv[5] - uv[1]) * page.height, 120, kRounding);
     // Inside, at the corner and one pixel outside (the extruded edge) the soap's red shows.
     int x0 = static_cast<int>(uv[0] * page.width), y0 = static_cast<int>(uv[1] * page.height);
     for (auto [x, y] : {std::pair{x0 + 80, y0 + 60}, std::pair{x0, y0}, std::pair{x0 - 1, y0 - 1}}) {
@@ -164,7 +168,7 @@ TEST_F(ContentBuild, PacksPicturesAndWritesALibraryTheGameCanRead) {
         EXPECT_EQ(page.At(x, y)[3], 0xff);
     }
     auto glowUv = Numbers(sprites.at("kelvarin_Mobile_glow").attribute("uv").value());
-    EXPECT_FLOAT_EQ((glowUv[2] - glowUv[0]) * page.width, 10);
+    EXPECT_NEAR((glowUv[2] - glowUv[0]) * page.width, 10, kRounding);
     const uint8_t* glow =
         page.At(static_cast<int>(glowUv[0] * page.width) + 5, static_cast<int>(glowUv[1] * page.height) + 10);
     EXPECT_NEAR(glow[3], 128, 2);
@@ -207,26 +211,49 @@ TEST_F(ContentBuild, PacksPicturesAndWritesALibraryTheGameCanRead) {
 }
 
 // A screen loads only the pages of what it shows: each symbol file's pictures have pages of their
-// own, and so have those that several files place.
-TEST_F(ContentBuild, PacksEachSymbolFilesPicturesOnPagesOfTheirOwn) {
-    for (const char* name : {"menu_only", "board_only", "both"}) {
+// own, and so have those that the same few files place.
+TEST_F(ContentBuild, PacksPicturesOnPagesOfTheFilesThatPlaceThem) {
+    for (const char* name : {"menu_only", "board_only", "both", "menu_editor"}) {
         Put("art/" + std::string(name) + ".svg", Svg("0 0 40 40", "#3d8bff"));
     }
     Put("texts.csv", std::string(kHeader));
-    Put("symbols/menu.yaml", "symbols:\n  menu:\n    place: [{bitmap: menu_only}, {bitmap: both}]\n");
+    Put("symbols/menu.yaml",
+        "symbols:\n  menu:\n    place: [{bitmap: menu_only}, {bitmap: both}, {bitmap: menu_editor}]\n");
     Put("symbols/board.yaml", "symbols:\n  board:\n    place: [{bitmap: board_only}, {bitmap: both}]\n");
-    EXPECT_EQ(Run().pages, 3);
+    Put("symbols/editor.yaml", "symbols:\n  editor:\n    place: [{bitmap: menu_editor}]\n");
+    EXPECT_EQ(Run().pages, 4);
     std::map<std::string, std::string> pageOf;
     auto doc = Library();  // the document lives while its nodes are read
     for (auto atlas : doc.child("library").children("atlas")) {
         for (auto sprite : atlas.children("sprite")) {
-            pageOf[sprite.attribute("name").value()] = atlas.attribute("file").value();
+            pageOf[std::string(sprite.attribute("name").value()).substr(std::strlen("kelvarin_Mobile_"))] =
+                atlas.attribute("file").value();
         }
     }
-    ASSERT_EQ(pageOf.size(), 3u);
-    EXPECT_NE(pageOf["kelvarin_Mobile_menu_only"], pageOf["kelvarin_Mobile_board_only"]);
-    EXPECT_NE(pageOf["kelvarin_Mobile_both"], pageOf["kelvarin_Mobile_menu_only"]);
-    EXPECT_NE(pageOf["kelvarin_Mobile_both"], pageOf["kelvarin_Mobile_board_only"]);
+    ASSERT_EQ(pageOf.size(), 4u);
+    const std::set<std::string> pages{pageOf["menu_only"], pageOf["board_only"], pageOf["both"],
+                                      pageOf["menu_editor"]};
+    EXPECT_EQ(pages.size(), 4u);
+}
+
+// A page is no larger than what it holds: two pictures that would leave most of a square page
+// empty get a page of about their own size.
+TEST_F(ContentBuild, SizesPagesToWhatTheyHold) {
+    Put("art/tall.svg", Svg("0 0 600 1120", "#3d8bff", " data-scale=\"1\""));
+    Put("art/square.svg", Svg("0 0 400 400", "#ff5a6a", " data-scale=\"1\""));
+    Put("texts.csv", std::string(kHeader));
+    Put("symbols/menu.yaml", "symbols:\n  menu:\n    place: [{bitmap: tall}, {bitmap: square}]\n");
+    EXPECT_EQ(Run().pages, 1);
+    auto doc = Library();
+    auto atlas = doc.child("library").child("atlas");
+    const int width = atlas.attribute("width").as_int(), height = atlas.attribute("height").as_int();
+    EXPECT_EQ(width % 16, 0);
+    EXPECT_EQ(height % 16, 0);
+    const double held = (600.0 + 8) * (1120 + 8) + (400.0 + 8) * (400 + 8);
+    EXPECT_GE(held / (double(width) * height), 0.85) << width << " x " << height;
+    Png page = ReadPng(root / "out" / atlas.attribute("file").value());
+    EXPECT_EQ(page.width, width);
+    EXPECT_EQ(page.height, height);
 }
 
 TEST_F(ContentBuild, EmptyContentGivesAnEmptyLibrary) {

@@ -11,12 +11,28 @@
 namespace content {
 namespace {
 
-int PowerOfTwoAtLeast(int n) {
-    int p = 1;
-    while (p < n) {
-        p *= 2;
+int RoundUp(int n, int step) {
+    return (n + step - 1) / step * step;
+}
+
+/// Packs `rects` onto one page of `width` by `height`; returns the pixels used a side.
+std::pair<int, int> PackPage(std::vector<stbrp_rect>& rects, int width, int height) {
+    std::vector<stbrp_node> nodes(static_cast<size_t>(width));
+    stbrp_context context;
+    stbrp_init_target(&context, width, height, nodes.data(), static_cast<int>(nodes.size()));
+    stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
+    int usedWide = 1, usedHigh = 1;
+    for (const auto& r : rects) {
+        if (r.was_packed) {
+            usedWide = std::max(usedWide, r.x + r.w);
+            usedHigh = std::max(usedHigh, r.y + r.h);
+        }
     }
-    return p;
+    return {RoundUp(usedWide, kPageStep), RoundUp(usedHigh, kPageStep)};
+}
+
+bool AllPacked(const std::vector<stbrp_rect>& rects) {
+    return std::all_of(rects.begin(), rects.end(), [](const stbrp_rect& r) { return r.was_packed != 0; });
 }
 
 }  // namespace
@@ -36,27 +52,38 @@ Packing Pack(const std::vector<std::pair<int, int>>& sizes) {
         r.h = sizes[i].second + 2 * kPadding;
         left.push_back(r);
     }
-    std::vector<stbrp_node> nodes(kPageSize);
     while (!left.empty()) {
-        stbrp_context context;
-        stbrp_init_target(&context, kPageSize, kPageSize, nodes.data(), static_cast<int>(nodes.size()));
-        stbrp_pack_rects(&context, left.data(), static_cast<int>(left.size()));
-        int page = static_cast<int>(packing.pages.size());
-        int usedWide = 1, usedHigh = 1;
+        // The page of least area that holds all that is left, tried at every width; a full page
+        // when none does.
+        std::vector<stbrp_rect> tried = left;
+        std::pair<int, int> best{kPageSize, kPageSize};
+        bool holdsAll = false;
+        for (int width = kPageStep; width <= kPageSize; width += kPageStep) {
+            std::pair<int, int> used = PackPage(tried, width, kPageSize);
+            if (AllPacked(tried) &&
+                (!holdsAll || int64_t(used.first) * used.second < int64_t(best.first) * best.second)) {
+                best = used;
+                holdsAll = true;
+            }
+        }
+        if (!holdsAll) {
+            best = PackPage(tried, kPageSize, kPageSize);
+        } else {
+            PackPage(tried, best.first, best.second);
+        }
+        const int page = static_cast<int>(packing.pages.size());
         std::vector<stbrp_rect> next;
-        for (const auto& r : left) {
+        for (const auto& r : tried) {
             if (!r.was_packed) {
                 next.push_back(r);
                 continue;
             }
             packing.places[r.id] = {page, r.x + kPadding, r.y + kPadding};
-            usedWide = std::max(usedWide, r.x + r.w);
-            usedHigh = std::max(usedHigh, r.y + r.h);
         }
         if (next.size() == left.size()) {
             throw std::logic_error("a picture does not fit an empty atlas page");
         }
-        packing.pages.emplace_back(PowerOfTwoAtLeast(usedWide), PowerOfTwoAtLeast(usedHigh));
+        packing.pages.push_back(best);
         left = std::move(next);
     }
     return packing;

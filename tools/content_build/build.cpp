@@ -25,10 +25,10 @@ namespace content {
 namespace {
 
 /// Bumped whenever the packing or the page drawing changes, so old atlases are not reused.
-constexpr std::string_view kPackVersion = "pack-2";
+constexpr std::string_view kPackVersion = "pack-3";
 constexpr const char* kCacheFolder = ".cache";
-/// The packing group of pictures that more than one symbol file places.
-constexpr const char* kSharedGroup = "shared";
+/// Between the symbol files that share a packing group, in its name.
+constexpr const char* kGroupJoin = " + ";
 
 struct Run {
     const BuildOptions& options;
@@ -231,10 +231,9 @@ BuildReport Build(const BuildOptions& options) {
     }
     TextTable table = ReadTextTable(tableText, run.Shown(tableFile));
 
-    // Symbols, then every reference they make. A picture packs with the others of the symbol file
-    // that places it, or with those that several files share, so that a screen draws from few
-    // pages and loads only those.
-    std::vector<std::string> groups(pictures.size());
+    // Symbols, then every reference they make. A picture packs with the others that the same
+    // symbol files place, so that a screen draws from few pages and loads only those.
+    std::vector<std::set<std::string>> placers(pictures.size());
     SymbolReader reader;
     for (const auto& file : FindFiles(src / "symbols", ".yaml")) {
         reader.AddFile(ReadYamlFile(file, run.Shown(file)));
@@ -266,12 +265,7 @@ BuildReport Build(const BuildOptions& options) {
                         if (found == pictureIndex.end()) {
                             throw Fault(p.where, missing("picture in art/", p.ref, pictureNames));
                         }
-                        std::string& group = groups[found->second];
-                        if (group.empty()) {
-                            group = symbol.where.file;
-                        } else if (group != symbol.where.file) {
-                            group = kSharedGroup;
-                        }
+                        placers[found->second].insert(symbol.where.file);
                     } else if (p.kind == PlacedKind::Text) {
                         std::string key = TextKey(p.ref);
                         if (!table.keys.count(key)) {
@@ -332,7 +326,11 @@ BuildReport Build(const BuildOptions& options) {
 
     // Packing: again only when the set of pictures, their rasters or their groups changed.
     // Pictures that no symbol places keep to their folder.
+    std::vector<std::string> groups(pictures.size());
     for (size_t i = 0; i < pictures.size(); ++i) {
+        for (const std::string& file : placers[i]) {
+            groups[i] += (groups[i].empty() ? "" : kGroupJoin) + file;
+        }
         if (groups[i].empty()) {
             groups[i] = fs::path(pictures[i].shown).parent_path().string();
         }
