@@ -29,9 +29,8 @@ design_colour() {
   local px py
   read -r px py <<<"$(awk -v x="$X" -v y="$Y" -v w="$WIDTH" -v dx="$1" -v dy="$2" \
     'BEGIN { printf "%d %d", x + dx * w / 720, y + dy * w / 720 }')"
-  import -window root -crop 1x1+"$px"+"$py" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-F]\{6\}'
+  screen_colour "$px" "$py"
 }
-is_colour() { awk -v r=$((16#${1:1:2})) -v g=$((16#${1:3:2})) -v b=$((16#${1:5:2})) "BEGIN { exit !($2) }"; }
 card_close_x=594  # beside the cross, on the red disc
 card_close_y=$(awk 'BEGIN { print (720 * 1334 / 750 - 760) / 2 + 48 }')
 advert_card_shows() {

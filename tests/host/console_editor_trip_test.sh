@@ -61,7 +61,7 @@ shot console-own-levels-again
 # The first tile is a level's white card now (beside its name), not the green create-new tile.
 read -r px py <<<"$(awk -v x="$X" -v y="$Y" -v w="$WIDTH" -v h="$HEIGHT" \
   'BEGIN { s = h / 720; printf "%d %d", x + (240 + 78 - 640) * s + w / 2, y + (720 - 448 + 60) * s }')"
-colour=$(import -window root -crop 1x1+"$px"+"$py" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-F]\{6\}')
+colour=$(screen_colour "$px" "$py")
 stop_game
 read -r r g b <<<"$(printf '%d %d %d' "0x${colour:1:2}" "0x${colour:3:2}" "0x${colour:5:2}")"
 echo "first tile colour $colour"

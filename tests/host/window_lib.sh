@@ -211,11 +211,17 @@ expect() {
   done
   fail "$* is '$got', not '$want'"
 }
+# The colour of one screen pixel, as #RRGGBB.
+screen_colour() {
+  import -window root -crop 1x1+"$1"+"$2" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-F]\{6\}'
+}
 colour_at() {
   local px py
   read -r px py <<<"$(pixel "$1" "$2")"
-  import -window root -crop 1x1+"$px"+"$py" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-F]\{6\}'
+  screen_colour "$px" "$py"
 }
+# Whether a #RRGGBB colour meets a condition on r, g and b, such as "$green".
+is_colour() { awk -v r=$((16#${1:1:2})) -v g=$((16#${1:3:2})) -v b=$((16#${1:5:2})) "BEGIN { exit !($2) }"; }
 
 green='g > 160 && r < 130 && b < 170'
 blue='b > 220 && r < 110 && g < 180'
@@ -225,7 +231,7 @@ wait_colour() {
   local c tries=$((${4:-20} * 4))
   for _ in $(seq "$tries"); do
     c=$(colour_at "$1" "$2")
-    if [ -n "$c" ] && awk -v r=$((16#${c:1:2})) -v g=$((16#${c:3:2})) -v b=$((16#${c:5:2})) "BEGIN { exit !($3) }"; then
+    if [ -n "$c" ] && is_colour "$c" "$3"; then
       return 0
     fi
     sleep 0.25
