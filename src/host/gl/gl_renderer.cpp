@@ -152,11 +152,19 @@ uint32_t OnePixel(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
 void HalveLevel(const uint8_t* source, int width, int height, std::vector<uint8_t>& out) {
     const int w = std::max(1, width / 2), h = std::max(1, height / 2);
     out.resize(size_t(w) * h * 4);
+    const int pairs = width / 2;  // the pixels whose two columns both lie inside: no clamping
     for (int y = 0; y < h; ++y) {
         const uint8_t* row0 = source + size_t(std::min(2 * y, height - 1)) * width * 4;
         const uint8_t* row1 = source + size_t(std::min(2 * y + 1, height - 1)) * width * 4;
         uint8_t* to = out.data() + size_t(y) * w * 4;
-        for (int x = 0; x < w; ++x) {
+        for (int x = 0; x < pairs; ++x) {
+            const uint8_t* a = row0 + size_t(x) * 8;
+            const uint8_t* b = row1 + size_t(x) * 8;
+            for (int c = 0; c < 4; ++c) {
+                to[x * 4 + c] = static_cast<uint8_t>((a[c] + a[c + 4] + b[c] + b[c + 4] + 2) / 4);
+            }
+        }
+        for (int x = pairs; x < w; ++x) {
             const size_t x0 = size_t(std::min(2 * x, width - 1)) * 4,
                          x1 = size_t(std::min(2 * x + 1, width - 1)) * 4;
             for (int c = 0; c < 4; ++c) {
