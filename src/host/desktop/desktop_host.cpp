@@ -47,8 +47,8 @@ void OnSignal(int) {
 
 // The bars beside the picture when the window's shape differs: pale bath-tile blue.
 constexpr platform::Color kBars{0.80f, 0.91f, 0.93f, 1};
-constexpr float kWindowShare = 0.9f;
-constexpr const char* kConsoleTitle = "Kelvarin (console)";  // of the screen's usable height, at most
+constexpr float kWindowShare = 0.9f;  // of the screen's usable height, at most
+constexpr const char* kConsoleTitle = "Kelvarin (console)";
 /// Blocks from this size on get pages of their own from the system, given back when freed.
 constexpr int kOwnPagesFrom = 1 << 20;
 
