@@ -72,11 +72,18 @@ std::shared_ptr<platform::SceneLoad> SceneSwitcher::LoadSceneAsync(const std::st
         std::unique_ptr<platform::Scene> scene = Build(name, error);
         platform::LoadProgressSink::OfThisThread() = nullptr;
         load->Finish(std::move(scene), std::move(error));
+        { const std::lock_guard lock(endMutex_); }  // a sleeper between its test and its wait hears it
+        ended_.notify_all();
     });
     if (waitForLoads) {
         Wait();
     }
     return load;
+}
+
+void SceneSwitcher::SleepUntil(std::chrono::steady_clock::time_point until) {
+    std::unique_lock lock(endMutex_);
+    ended_.wait_until(lock, until, [this] { return running_ && running_->IsDone(); });
 }
 
 std::unique_ptr<platform::Scene> SceneSwitcher::TakeBuilt(std::string& error, bool& failed) {

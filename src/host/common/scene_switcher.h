@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -48,6 +50,8 @@ public:
     std::unique_ptr<platform::Scene> TakeBuilt(std::string& error, bool& failed);
     /// Waits for a running build to end.
     void Wait();
+    /// Sleeps until `until`, or less when a running build ends first.
+    void SleepUntil(std::chrono::steady_clock::time_point until);
 
 private:
     class Load;
@@ -58,6 +62,8 @@ private:
     std::map<std::string, SceneBuilder> builders_;
     std::shared_ptr<Load> running_;
     std::thread worker_;
+    std::mutex endMutex_;
+    std::condition_variable ended_;  // a build ended
 };
 
 }  // namespace host

@@ -426,13 +426,14 @@ int RunDesktop(const platform::LaunchOptions& started, const GameScenes& scenes,
             return fail(problem);
         }
 
-        // Without vertical sync the swap returns at once; sleep out the rest of the frame. A scene
-        // that has just arrived starts at once: its first frame is the slow one.
+        // Without vertical sync the swap returns at once; sleep out the rest of the frame, or less
+        // when a scene being built is ready. A scene that has just arrived starts at once: its
+        // first frame is the slow one.
         const int fps = std::max(1, scene->Time().targetFrameRate);
         const auto frameEnd =
             now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
         if (switches.fixedStep == 0 && !arrived && Clock::now() < frameEnd) {
-            std::this_thread::sleep_until(frameEnd);
+            switcher.SleepUntil(frameEnd);
         }
     }
 
