@@ -125,6 +125,9 @@ std::string EncodePng(const Raster& raster) {
     image.width = static_cast<png_uint_32>(raster.width);
     image.height = static_cast<png_uint_32>(raster.height);
     image.format = PNG_FORMAT_RGBA;
+    // Rows unfiltered and lightly compressed: flat pictures on clear ground inflate several times
+    // faster so, for files a fifth larger, and every page is decoded while a player waits.
+    image.flags = PNG_IMAGE_FLAG_FAST;
     png_alloc_size_t size = 0;
     if (!png_image_write_to_memory(&image, nullptr, &size, 0, raster.rgba.data(), 0, nullptr)) {
         throw std::runtime_error(std::string("cannot encode PNG: ") + image.message);

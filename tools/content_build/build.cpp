@@ -24,8 +24,9 @@ namespace fs = std::filesystem;
 namespace content {
 namespace {
 
-/// Bumped whenever the packing or the page drawing changes, so old atlases are not reused.
-constexpr std::string_view kPackVersion = "pack-3";
+/// Bumped whenever the packing, the page drawing or the page encoding changes, so old atlases are
+/// not reused.
+constexpr std::string_view kPackVersion = "pack-4";
 constexpr const char* kCacheFolder = ".cache";
 /// Between the symbol files that share a packing group, in its name.
 constexpr const char* kGroupJoin = " + ";

@@ -415,7 +415,9 @@ int RunDesktop(const platform::LaunchOptions& started, const GameScenes& scenes,
 
         // A scene built in the background takes the running one's place.
         bool failed = false;
+        bool arrived = false;
         if (auto built = switcher.TakeBuilt(problem, failed)) {
+            arrived = true;
             scene.reset();
             scene = std::move(built);
             scene->Wire();
@@ -424,11 +426,12 @@ int RunDesktop(const platform::LaunchOptions& started, const GameScenes& scenes,
             return fail(problem);
         }
 
-        // Without vertical sync the swap returns at once; sleep out the rest of the frame.
+        // Without vertical sync the swap returns at once; sleep out the rest of the frame. A scene
+        // that has just arrived starts at once: its first frame is the slow one.
         const int fps = std::max(1, scene->Time().targetFrameRate);
         const auto frameEnd =
             now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-        if (switches.fixedStep == 0 && Clock::now() < frameEnd) {
+        if (switches.fixedStep == 0 && !arrived && Clock::now() < frameEnd) {
             std::this_thread::sleep_until(frameEnd);
         }
     }

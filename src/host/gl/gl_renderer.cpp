@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdio>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <mutex>
 #include <thread>
 #include <unordered_map>
 
@@ -150,11 +152,19 @@ uint32_t OnePixel(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
 void HalveLevel(const uint8_t* source, int width, int height, std::vector<uint8_t>& out) {
     const int w = std::max(1, width / 2), h = std::max(1, height / 2);
     out.resize(size_t(w) * h * 4);
+    const int pairs = width / 2;  // the pixels whose two columns both lie inside: no clamping
     for (int y = 0; y < h; ++y) {
         const uint8_t* row0 = source + size_t(std::min(2 * y, height - 1)) * width * 4;
         const uint8_t* row1 = source + size_t(std::min(2 * y + 1, height - 1)) * width * 4;
         uint8_t* to = out.data() + size_t(y) * w * 4;
-        for (int x = 0; x < w; ++x) {
+        for (int x = 0; x < pairs; ++x) {
+            const uint8_t* a = row0 + size_t(x) * 8;
+            const uint8_t* b = row1 + size_t(x) * 8;
+            for (int c = 0; c < 4; ++c) {
+                to[x * 4 + c] = static_cast<uint8_t>((a[c] + a[c + 4] + b[c] + b[c + 4] + 2) / 4);
+            }
+        }
+        for (int x = pairs; x < w; ++x) {
             const size_t x0 = size_t(std::min(2 * x, width - 1)) * 4,
                          x1 = size_t(std::min(2 * x + 1, width - 1)) * 4;
             for (int c = 0; c < 4; ++c) {
@@ -257,9 +267,17 @@ void GlRenderer::Fill(const PixelRect& rect, const platform::Color& c) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void GlRenderer::Upload(platform::Texture& texture) {
+void GlRenderer::Upload(platform::Texture& texture, const MipChain* chain) {
     const platform::Image* image = texture.Pixels();
-    const bool fresh = texture.deviceId == 0 || (texture.deviceVersion >> 40) != liveEpoch;
+    bool fresh = texture.deviceId == 0 || (texture.deviceVersion >> 40) != liveEpoch;
+    if (!fresh && texture.Mipmaps()) {
+        // A mipmapped texture's storage is fixed once made (see below): a changed one gets anew.
+        const GLuint old = texture.deviceId;
+        residentBytes -= (*liveTextures)[old].bytes;
+        liveTextures->erase(old);
+        glDeleteTextures(1, &old);
+        fresh = true;
+    }
     if (fresh) {
         GLuint id = 0;
         glGenTextures(1, &id);
@@ -294,36 +312,36 @@ void GlRenderer::Upload(platform::Texture& texture) {
     resident.bytes = held;
     resident.lastDrawn = frame_;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    if (texture.Mipmaps()) {
-        // The smaller levels, made beside the decoding when it ran ahead, here otherwise.
-        MipChain made;
-        const MipChain* chain = nullptr;
-        for (size_t i = 0; i < chains_.size() && chain == nullptr; ++i) {
-            if (decoding_[i] == &texture && !chains_[i].empty()) {
-                chain = &chains_[i];
-            }
-        }
-        if (chain == nullptr) {
-            MakeMipChain(pixels, image->width, image->height, made);
-            chain = &made;
-        }
-        int width = image->width, height = image->height;
-        for (size_t level = 0; level < chain->size(); ++level) {
-            width = std::max(1, width / 2);
-            height = std::max(1, height / 2);
-            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level + 1), GL_RGBA8, width, height, 0, GL_RGBA,
-                         GL_UNSIGNED_BYTE, (*chain)[level].data());
-        }
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    } else {
+    if (!texture.Mipmaps()) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        texture.ReleasePixels();  // a lazily loaded texture can load again; the device holds it now
+        return;
     }
-    texture.ReleasePixels();  // a lazily loaded texture can load again; the device holds it now
+    // The smaller levels, made beside the decoding when it ran ahead, here otherwise.
+    MipChain made;
+    if (chain == nullptr || chain->empty()) {
+        MakeMipChain(pixels, image->width, image->height, made);
+        chain = &made;
+    }
+    // All levels in one allocation: given level by level, the driver may move the whole chain
+    // each time one more arrives, which costs more than the pixels themselves.
+    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(chain->size() + 1), GL_RGBA8, image->width,
+                   image->height);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image->width, image->height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    int width = image->width, height = image->height;
+    for (size_t level = 0; level < chain->size(); ++level) {
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level + 1), 0, 0, width, height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, (*chain)[level].data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    texture.ReleasePixels();
 }
 
 void GlRenderer::MakeMipChain(const uint8_t* pixels, int width, int height, MipChain& chain) {
@@ -341,7 +359,7 @@ void GlRenderer::MakeMipChain(const uint8_t* pixels, int width, int height, MipC
     }
 }
 
-void GlRenderer::DecodeAhead() {
+void GlRenderer::UploadAhead() {
     decoding_.clear();
     for (const DrawBatch& batch : list_.Batches()) {
         platform::Texture* t = batch.material->GetTexture().get();
@@ -353,27 +371,49 @@ void GlRenderer::DecodeAhead() {
     if (decoding_.size() < 2) {
         return;  // one decodes where it is drawn, as before
     }
-    // Each texture is loaded by one thread only; the loaders read files and decode, nothing shared.
+    // The largest first, so that no helper starts a long one when the others are nearly done.
+    std::sort(decoding_.begin(), decoding_.end(), [](const platform::Texture* a, const platform::Texture* b) {
+        return int64_t(a->Width()) * a->Height() > int64_t(b->Width()) * b->Height();
+    });
+    // Each texture is loaded by one helper only; the loaders read files and decode, nothing shared.
+    // The device is this thread's: it uploads each texture as soon as its helper is done with it.
     chains_.resize(decoding_.size());
+    decoded_.clear();
     std::atomic<size_t> next{0};
-    auto work = [this, &next] {
+    std::mutex mutex;
+    std::condition_variable ready;
+    auto work = [this, &next, &mutex, &ready] {
         for (size_t i = next++; i < decoding_.size(); i = next++) {
             const platform::Image* image = decoding_[i]->Pixels();
             if (image != nullptr && image->premultiplied && decoding_[i]->Mipmaps() &&
                 image->rgba.size() >= size_t(image->width) * image->height * 4) {
                 MakeMipChain(image->rgba.data(), image->width, image->height, chains_[i]);
             }
+            const std::lock_guard lock(mutex);
+            decoded_.push_back(i);
+            ready.notify_one();
         }
     };
     const size_t cores = std::max(1u, std::thread::hardware_concurrency());
     std::vector<std::thread> helpers;
-    for (size_t n = 1; n < std::min(cores, decoding_.size()); ++n) {
+    for (size_t n = 0; n < std::min(cores, decoding_.size()); ++n) {
         helpers.emplace_back(work);
     }
-    work();
+    for (size_t uploaded = 0; uploaded < decoding_.size(); ++uploaded) {
+        size_t i = 0;
+        {
+            std::unique_lock lock(mutex);
+            ready.wait(lock, [this, uploaded] { return decoded_.size() > uploaded; });
+            i = decoded_[uploaded];
+        }
+        const DriverCall call;
+        Upload(*decoding_[i], &chains_[i]);
+        chains_[i].clear();
+    }
     for (std::thread& helper : helpers) {
         helper.join();
     }
+    decoding_.clear();
 }
 
 void GlRenderer::Bind(platform::Texture* texture) {
@@ -451,8 +491,7 @@ void GlRenderer::DrawCamera(const platform::Scene& scene, const platform::Camera
     if (list_.Batches().empty()) {
         return;
     }
-    DecodeAhead();
-    const ChainsDone done{*this};
+    UploadAhead();
 
     const DriverCall call;
     glViewport(picture.x, picture.y, picture.width, picture.height);

@@ -75,21 +75,16 @@ private:
         int viewProjection = -1, texture = -1, centre = -1, scaleX = -1, radius = -1;
     };
     void Bind(platform::Texture* texture);
-    void Upload(platform::Texture& texture);
-    /// Decodes side by side the pixels of the textures that the built list will upload, so that
-    /// a screen's first frame waits for its largest page rather than for all of them in turn.
-    void DecodeAhead();
     /// A texture's levels below its own, each half the one above, down to one pixel.
     using MipChain = std::vector<std::vector<uint8_t>>;
+    /// Puts the texture's pixels on the device, with its smaller levels when it has them: those
+    /// in `chain` when they were made ahead, else made here.
+    void Upload(platform::Texture& texture, const MipChain* chain = nullptr);
+    /// Decodes side by side the pixels of the textures that the built list needs and uploads each
+    /// as soon as it is decoded, so that a screen's first frame waits for its largest page and
+    /// the uploads rather than for every decoding in turn.
+    void UploadAhead();
     static void MakeMipChain(const uint8_t* pixels, int width, int height, MipChain& chain);
-    /// Lets go of the levels made ahead once the camera that needed them has drawn.
-    struct ChainsDone {
-        GlRenderer& renderer;
-        ~ChainsDone() {
-            renderer.decoding_.clear();
-            renderer.chains_.clear();
-        }
-    };
 
     Program programs_[3];
     uint32_t vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
@@ -103,6 +98,7 @@ private:
     std::vector<uint8_t> scratch_;
     std::vector<platform::Texture*> decoding_;
     std::vector<MipChain> chains_;  // beside decoding_, for the textures it made them for
+    std::vector<size_t> decoded_;   // indices into decoding_, in the order their helpers ended
     RenderStats stats_;
     int64_t frame_ = 0;
 };

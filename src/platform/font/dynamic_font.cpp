@@ -5,16 +5,16 @@
 #include FT_SYNTHESIS_H
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 #include "platform/font/distance_field.h"
 #include "platform/text/utf8.h"
 
 namespace platform {
 namespace {
-
-constexpr uint8_t kInk = 255;
 
 bool WantsBold(FontStyle s) {
     return s == FontStyle::Bold || s == FontStyle::BoldItalic;
@@ -23,15 +23,13 @@ bool WantsItalic(FontStyle s) {
     return s == FontStyle::Italic || s == FontStyle::BoldItalic;
 }
 
-// White everywhere, the distance in alpha; 0 alpha is far outside every glyph.
+// White ink, premultiplied, so the renderer uploads it as it stands: the distance in alpha and
+// the same in each colour. 0 is far outside every glyph.
 Image BlankAtlas(int side) {
     Image image;
     image.width = image.height = side;
     image.rgba.resize(size_t(side) * side * 4);
-    for (size_t i = 0; i < image.rgba.size(); i += 4) {
-        image.rgba[i] = image.rgba[i + 1] = image.rgba[i + 2] = kInk;
-        image.rgba[i + 3] = 0;
-    }
+    image.premultiplied = true;
     return image;
 }
 
@@ -145,61 +143,89 @@ void DynamicFont::GrowAtlas(Image& pixels, int side) {
     atlas_.Grow(side, side);
 }
 
-bool DynamicFont::AddGlyph(char32_t c, FontStyle style, Image& pixels) {
+bool DynamicFont::Rasterise(char32_t c, FontStyle style, Drawn& out) {
     const int index = FaceFor(c);
     if (index < 0) {
-        return true;
+        return false;
     }
     FT_Face face = FaceAt(size_t(index));
-    Glyph glyph;
+    out.c = c;
     // Unhinted outlines: the field is scaled on screen, so snapping to raster pixels would only distort.
-    if (FT_Load_Glyph(face, FT_Get_Char_Index(face, FT_ULong(c)), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ==
+    if (FT_Load_Glyph(face, FT_Get_Char_Index(face, FT_ULong(c)), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) !=
         0) {
-        FT_GlyphSlot slot = face->glyph;
-        if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
-            if (WantsBold(style) && (face->style_flags & FT_STYLE_FLAG_BOLD) == 0) {
-                FT_GlyphSlot_Embolden(slot);
-            }
-            if (WantsItalic(style) && (face->style_flags & FT_STYLE_FLAG_ITALIC) == 0) {
-                FT_GlyphSlot_Oblique(slot);
-            }
+        return true;
+    }
+    FT_GlyphSlot slot = face->glyph;
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+        if (WantsBold(style) && (face->style_flags & FT_STYLE_FLAG_BOLD) == 0) {
+            FT_GlyphSlot_Embolden(slot);
         }
-        glyph.advance = float(slot->advance.x) / 64.0f;
-        if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0 &&
-            slot->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY && slot->bitmap.width > 0 &&
-            slot->bitmap.rows > 0) {
-            const FT_Bitmap& bitmap = slot->bitmap;
-            const int bw = int(bitmap.width), bh = int(bitmap.rows), pad = options_.spread;
-            const int w = bw + 2 * pad, h = bh + 2 * pad;
-            int x = 0, y = 0;
-            if (!atlas_.Insert(w, h, x, y)) {
-                return false;
-            }
-            // Rows top-down whichever way FreeType stored them.
-            std::vector<uint8_t> coverage(size_t(bw) * bh);
-            const int stride = std::abs(bitmap.pitch);
-            for (int row = 0; row < bh; ++row) {
-                const int source = bitmap.pitch >= 0 ? row : bh - 1 - row;
-                std::memcpy(coverage.data() + size_t(row) * bw, bitmap.buffer + size_t(source) * stride,
-                            size_t(bw));
-            }
-            const std::vector<uint8_t> field =
-                DistanceField(coverage.data(), bw, bh, bw, pad, float(options_.spread));
-            for (int row = 0; row < h; ++row) {
-                uint8_t* out = pixels.rgba.data() + (size_t(y + row) * pixels.width + x) * 4 + 3;
-                for (int col = 0; col < w; ++col) {
-                    out[size_t(col) * 4] = field[size_t(row) * w + col];
-                }
-            }
-            glyph.minX = slot->bitmap_left - pad;
-            glyph.maxX = glyph.minX + w;
-            glyph.maxY = slot->bitmap_top + pad;
-            glyph.minY = glyph.maxY - h;
-            glyph.x = x;
-            glyph.y = y;
+        if (WantsItalic(style) && (face->style_flags & FT_STYLE_FLAG_ITALIC) == 0) {
+            FT_GlyphSlot_Oblique(slot);
         }
     }
-    glyphs_[{c, style}] = glyph;
+    out.glyph.advance = float(slot->advance.x) / 64.0f;
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || slot->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY ||
+        slot->bitmap.width == 0 || slot->bitmap.rows == 0) {
+        return true;
+    }
+    const FT_Bitmap& bitmap = slot->bitmap;
+    const int pad = options_.spread;
+    out.width = int(bitmap.width);
+    out.height = int(bitmap.rows);
+    // Rows top-down whichever way FreeType stored them.
+    out.coverage.resize(size_t(out.width) * out.height);
+    const int stride = std::abs(bitmap.pitch);
+    for (int row = 0; row < out.height; ++row) {
+        const int source = bitmap.pitch >= 0 ? row : out.height - 1 - row;
+        std::memcpy(out.coverage.data() + size_t(row) * out.width, bitmap.buffer + size_t(source) * stride,
+                    size_t(out.width));
+    }
+    out.glyph.minX = slot->bitmap_left - pad;
+    out.glyph.maxX = out.glyph.minX + out.width + 2 * pad;
+    out.glyph.maxY = slot->bitmap_top + pad;
+    out.glyph.minY = out.glyph.maxY - (out.height + 2 * pad);
+    return true;
+}
+
+void DynamicFont::DrawFields(std::vector<Drawn>& drawn) const {
+    const int pad = options_.spread;
+    std::atomic<size_t> next{0};
+    auto work = [&drawn, &next, pad] {
+        for (size_t i = next++; i < drawn.size(); i = next++) {
+            Drawn& d = drawn[i];
+            if (d.field.empty() && !d.coverage.empty()) {
+                d.field = DistanceField(d.coverage.data(), d.width, d.height, d.width, pad, float(pad));
+            }
+        }
+    };
+    const size_t threads =
+        std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), drawn.size() / kGlyphsAThread);
+    std::vector<std::thread> helpers;
+    for (size_t n = 1; n < threads; ++n) {
+        helpers.emplace_back(work);
+    }
+    work();
+    for (std::thread& helper : helpers) {
+        helper.join();
+    }
+}
+
+bool DynamicFont::Place(const Drawn& d, FontStyle style, Image& pixels) {
+    Glyph glyph = d.glyph;
+    if (!d.field.empty()) {
+        const int w = glyph.maxX - glyph.minX, h = glyph.maxY - glyph.minY;
+        if (!atlas_.Insert(w, h, glyph.x, glyph.y)) {
+            return false;
+        }
+        for (int row = 0; row < h; ++row) {
+            uint8_t* out = pixels.rgba.data() + (size_t(glyph.y + row) * pixels.width + glyph.x) * 4;
+            for (int col = 0; col < w; ++col) {
+                std::memset(out + size_t(col) * 4, d.field[size_t(row) * w + col], 4);
+            }
+        }
+    }
+    glyphs_[{d.c, style}] = glyph;
     return true;
 }
 
@@ -219,7 +245,8 @@ void DynamicFont::RequestCharacters(std::string_view text, int /*size*/, FontSty
             wanted.push_back(c);
         }
     }
-    if (wanted.empty() || texture_->Pixels() == nullptr) {
+    Image* atlasPixels = texture_->PixelsToChange();
+    if (wanted.empty() || atlasPixels == nullptr) {
         return;
     }
     // All of this text's characters, so a start-over can put back those already drawn.
@@ -228,15 +255,28 @@ void DynamicFont::RequestCharacters(std::string_view text, int /*size*/, FontSty
             wanted.push_back(c);
         }
     }
-    Image pixels = *texture_->Pixels();
+    Image& pixels = *atlasPixels;
     bool rebuilt = false;
+    std::vector<Drawn> drawn;
+    std::u32string rasterised;
     for (int pass = 0; pass < 2; ++pass) {
-        bool full = false;
+        // The outlines one by one (a face serves one thread), their fields side by side.
         for (char32_t c : wanted) {
-            if (glyphs_.count({c, style})) {
+            if (glyphs_.count({c, style}) == 0 && rasterised.find(c) == std::u32string::npos) {
+                rasterised.push_back(c);
+                Drawn d;
+                if (Rasterise(c, style, d)) {
+                    drawn.push_back(std::move(d));
+                }
+            }
+        }
+        DrawFields(drawn);
+        bool full = false;
+        for (const Drawn& d : drawn) {
+            if (glyphs_.count({d.c, style})) {
                 continue;
             }
-            while (!AddGlyph(c, style, pixels)) {
+            while (!Place(d, style, pixels)) {
                 if (atlas_.Width() >= options_.maxAtlasSize) {
                     full = true;
                     break;
@@ -259,7 +299,7 @@ void DynamicFont::RequestCharacters(std::string_view text, int /*size*/, FontSty
         pixels = BlankAtlas(atlas_.Width());
         rebuilt = true;
     }
-    texture_->Modify(std::move(pixels));
+    texture_->Modified();
     if (rebuilt) {
         NotifyRebuilt(this);
     }

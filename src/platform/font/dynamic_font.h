@@ -77,8 +77,23 @@ private:
     FT_FaceRec_* FaceAt(size_t i) const;
     int FaceFor(char32_t c) const;
     FT_FaceRec_* MetricsFace() const;
-    /// Draws the glyph into `pixels`; false when the atlas has no room left.
-    bool AddGlyph(char32_t c, FontStyle style, Image& pixels);
+    /// A glyph drawn at the raster size and not yet placed in the atlas: its coverage, width by
+    /// height, then its distance field, padded by the spread on every side.
+    struct Drawn {
+        char32_t c = 0;
+        Glyph glyph;
+        int width = 0, height = 0;
+        std::vector<uint8_t> coverage;
+        std::vector<uint8_t> field;
+    };
+    /// Fewer glyphs than this a thread would cost more to start threads for than they save.
+    static constexpr size_t kGlyphsAThread = 4;
+    /// The glyph's outline drawn by its face; false when no face has the character.
+    bool Rasterise(char32_t c, FontStyle style, Drawn& out);
+    /// The distance fields of those that have none yet, on as many threads as pay.
+    void DrawFields(std::vector<Drawn>& drawn) const;
+    /// Puts the glyph into the atlas and `pixels`; false when the atlas has no room left.
+    bool Place(const Drawn& d, FontStyle style, Image& pixels);
     void GrowAtlas(Image& pixels, int side);
 
     std::string name_;

@@ -86,6 +86,12 @@ void Texture::Modify(Image image) {
     ++version_;
 }
 
+void Texture::Modified() {
+    width_ = image_.width;
+    height_ = image_.height;
+    ++version_;
+}
+
 void Texture::ReleasePixels() {
     if (loader_) {
         image_ = Image();

@@ -40,6 +40,10 @@ public:
     const Image* Pixels();
     /// Replaces the pixels (and the size) and tells the renderer to upload them again.
     void Modify(Image image);
+    /// The pixels to change where they lie, without a copy; none when there are none. `Modified`
+    /// then takes their size and tells the renderer to upload them again.
+    Image* PixelsToChange() { return loaded_ ? &image_ : nullptr; }
+    void Modified();
     /// Frees the pixels once the renderer holds them on the device (they can be loaded again).
     void ReleasePixels();
     uint64_t Version() const { return version_; }
