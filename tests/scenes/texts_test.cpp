@@ -10,6 +10,7 @@
 #include "animation/library/fla_loader.h"
 #include "animation/library_reader.h"
 #include "animation/text/platform_text.h"
+#include "animation/text/text_instance.h"
 #include "host/headless/headless_host.h"
 #include "platform/scene/scene_object.h"
 #include "platform/text/utf8.h"
@@ -61,6 +62,17 @@ const std::set<std::pair<std::string, std::string>> kSameWordAsEnglish = {
     {"popup_no", "Spanish"},  {"popup_no", "Italian"},  {"name_ok", "Italian"},
     {"name_ok", "French"},    {"name_ok", "German"},    {"name_ok", "Japanese"},
     {"hint_pause", "French"}, {"hint_pause", "German"}, {"hint_name", "German"},
+};
+
+// A box wide enough for any line: a text laid out in it keeps its size.
+constexpr float kUnboundedWidth = 100000;
+
+// Words with little room beside them, which must keep their size in every language: the key
+// hints of the console's screens (words beside a key glyph) and the editor tips' footnote layer.
+const std::vector<std::pair<std::string, std::string>> kFullSizeTexts = {
+    {"console_hints_menu", ""},   {"console_hints_levels", ""}, {"console_hints_play", ""},
+    {"console_hint_pause", ""},   {"console_hint_help", ""},    {"console_editor_controls", ""},
+    {"popup_tuts_editor", "tap"},
 };
 
 // The language table as the built content holds it, on a loader filled as the game fills it.
@@ -163,6 +175,60 @@ TEST_F(Texts, EveryCharacterIsDrawnByTheLanguagesFont) {
                         << FLALoader::LanguageName(language) << ") with " << font->Name();
                 }
             }
+        }
+    }
+}
+
+// The texts of a symbol, of its nested symbols too; only the named layer's when one is given.
+void CollectTexts(const FLALoader& loader, const animation::InternalSymbol& symbol, const std::string& layer,
+                  std::vector<const animation::InternalInstance*>& texts) {
+    for (const animation::InternalLayer& l : symbol.layers) {
+        if (!layer.empty() && l.name != layer) {
+            continue;
+        }
+        for (const animation::InternalFrame& frame : l.frames) {
+            for (const animation::InternalInstance& o : frame.objects) {
+                if (!o.IsSymbol()) {
+                    texts.push_back(&o);
+                } else if (auto nested = loader.FindSymbol(o.instancename + ".xml")) {
+                    CollectTexts(loader, *nested, "", texts);
+                }
+            }
+        }
+    }
+}
+
+// A text wider than its box is drawn smaller to fit, and then reads smaller than its neighbours.
+TEST_F(Texts, HintsAndTheTipsFootnoteFitTheirBoxesInEveryLanguage) {
+    ASSERT_EQ(error, "");
+    std::vector<const animation::InternalInstance*> texts;
+    for (const auto& [name, layer] : kFullSizeTexts) {
+        const auto symbol = loader->FindSymbol(name + ".xml");
+        ASSERT_TRUE(symbol) << name;
+        CollectTexts(*loader, *symbol, layer, texts);
+    }
+    ASSERT_GT(texts.size(), kFullSizeTexts.size());
+    for (Language language : AllLanguages()) {
+        loader->languageToChange = language;
+        loader->ChangeLanguage();
+        for (const animation::InternalInstance* o : texts) {
+            const std::string& drawn = FLALoader::DrawnText(*o);
+            const auto font = FLALoader::GetFontForText(loader->font, drawn);
+            ASSERT_TRUE(font) << o->instancename;
+            std::vector<glm::vec3> vertices;
+            std::vector<glm::vec2> uvs;
+            std::vector<platform::Color> colors;
+            std::vector<int> indices;
+            animation::Fla::TextInstance::RenderText(
+                glm::mat4(1), platform::Color::White(), platform::Color::White(), *font, drawn, o->size,
+                o->top, o->left, kUnboundedWidth, o->height, o->alignment, vertices, uvs, colors, indices);
+            // The first four vertices are the box's own quad.
+            const auto [min, max] = std::minmax_element(
+                vertices.begin() + 4, vertices.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+            EXPECT_LE(max->x - min->x, o->width)
+                << "'" << drawn << "' (" << o->instancename << ", " << FLALoader::LanguageName(language)
+                << ") is " << max->x - min->x << " wide, more than its box of " << o->width
+                << ", and shrinks";
         }
     }
 }

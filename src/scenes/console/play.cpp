@@ -29,6 +29,8 @@ using platform::SceneObject;
 constexpr int kMarkers = 5;
 constexpr glm::vec2 kSelectorAt{110, -650};
 constexpr float kMarkerStep = 64;
+/// The selector's key hint, under its first marker: far enough left that its word ends before the board.
+constexpr glm::vec2 kSelectMessageAt{-66, 56};
 constexpr glm::vec2 kPauseHintAt{1180, -676};
 constexpr glm::vec2 kHelpHintAt{1180, -620};
 
@@ -215,7 +217,7 @@ void BuildConsolePopups(ConsoleParts& parts, SceneObject* views, menus::GameFini
         selector.markers.emplace_back(
             &kit.Add(object, "marker" + std::to_string(k), "console_soap_marker", {k * kMarkerStep, 0}));
     }
-    selector.selectMessage = &kit.Add(object, "message", "hint_soap", {-30, 56});
+    selector.selectMessage = &kit.Add(object, "message", "hint_soap", kSelectMessageAt);
     object->SetActive(false);
     return selector;
 }
