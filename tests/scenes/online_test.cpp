@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -13,7 +10,6 @@
 #include "online/history/cloud_my_levels.h"
 #include "online/requests/request_manager.h"
 #include "phone_fixture.h"
-#include "platform/image/png.h"
 
 namespace scenes::test {
 namespace {
@@ -145,14 +141,8 @@ void OpenShared(Phone& phone, const std::string& level) {
 struct BoardPicture {
     platform::Image image;
 
-    explicit BoardPicture(Phone& phone) {
-        const std::string path = ::testing::TempDir() + "board.png";
-        EXPECT_TRUE(phone.Save(path));
-        std::ifstream file(path, std::ios::binary);
-        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
-        platform::PngDecodeResult decoded = platform::DecodePng(bytes);
-        EXPECT_TRUE(decoded.Ok()) << decoded.error;
-        image = std::move(decoded.image);
+    explicit BoardPicture(Phone& phone) : image(phone.Host().Picture()) {
+        EXPECT_FALSE(image.rgba.empty()) << phone.Host().RendererError();
     }
     glm::ivec3 Cell(int x, int y) const {
         if (image.rgba.empty()) {
