@@ -187,8 +187,10 @@ TEST_F(Picture, TexturesUploadOnceWithMipmapsAndAgainWhenChanged) {
     host.Picture();
     host.Picture();
     EXPECT_EQ(loads, 1);
-    EXPECT_FALSE(texture->Loaded());  // the pixels went once the device had them
-    texture->Modify(platform::Image{1, 1, {0, 255, 0, 255}, true});
+    EXPECT_FALSE(texture->Loaded());        // the pixels went once the device had them
+    ASSERT_NE(texture->Pixels(), nullptr);  // loaded again, to be changed where it lies
+    *texture->PixelsToChange() = platform::Image{1, 1, {0, 255, 0, 255}, true};
+    texture->Modified();
     const platform::Image image = host.Picture();
     EXPECT_PIXEL(image, 50, 50, 0, 255, 0);
 }

@@ -77,15 +77,6 @@ const Image* Texture::Pixels() {
     return loaded_ ? &image_ : nullptr;
 }
 
-void Texture::Modify(Image image) {
-    width_ = image.width;
-    height_ = image.height;
-    image_ = std::move(image);
-    loaded_ = true;
-    failed_ = false;
-    ++version_;
-}
-
 void Texture::Modified() {
     width_ = image_.width;
     height_ = image_.height;

@@ -38,8 +38,6 @@ public:
 
     /// The pixels, loading them first when they are not here yet; none when loading failed.
     const Image* Pixels();
-    /// Replaces the pixels (and the size) and tells the renderer to upload them again.
-    void Modify(Image image);
     /// The pixels to change where they lie, without a copy; none when there are none. `Modified`
     /// then takes their size and tells the renderer to upload them again.
     Image* PixelsToChange() { return loaded_ ? &image_ : nullptr; }
